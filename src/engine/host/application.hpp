@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+
+#include <cstdint>
+
+namespace fb {
+
+struct LaunchOptions {
+    std::uint64_t seed = 0;
+    /// The date at launch, in seconds since 1970.
+    double unixTime = 1'800'000'000;
+    /// Defines the scenes and starts whatever must exist before the first of them.
+    Action beforeFirstScene;
+    /// Runs when the first scene's components have woken, before they start.
+    Action afterFirstScene;
+};
+
+/// One run of the program, from its first scene until it quits. A host feeds it frames. There is one at a time, and
+/// when it ends nothing of it is left, so that another can be launched.
+class Application {
+public:
+    explicit Application(const LaunchOptions& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Runs one frame, calling `draw` at the point where the picture is complete.
+    void frame(double realSeconds, const Action& draw = {});
+
+private:
+    void fixedStep();
+    void endFrame();
+};
+
+} // namespace fb

@@ -1,0 +1,105 @@
+#include "engine/engine_test.hpp"
+
+namespace fb {
+namespace {
+
+using testing::SizeIs;
+
+struct Teller : Component {
+    Routine say(char letter, Wait wait) {
+        co_await wait;
+        story += letter;
+    }
+    Routine nested() {
+        story += '<';
+        co_await say('a', seconds(0.1f));
+        co_await run(say('b', seconds(0.1f)));
+        story += '>';
+    }
+    Routine hideSelf() {
+        object().setActive(false);
+        object().setActive(true);
+        story += 'h';
+        co_await nextFrame();
+        story += '!';
+    }
+    Routine fail() {
+        co_await nextFrame();
+        throw std::runtime_error("failed");
+    }
+    Routine outliveFailure() {
+        co_await fail();
+        story += '!';
+    }
+    void tick() { story += 't'; }
+
+    std::string story;
+};
+
+struct RoutineTest : EngineTest {
+    Teller& teller = scene().addChild("teller").add<Teller>();
+};
+
+TEST_F(RoutineTest, WaitsResumeByDueTimeThenInOrder) {
+    teller.run(teller.say('c', seconds(0.5015f)));
+    teller.run(teller.say('a', seconds(0.501f)));
+    teller.after(0.501f, [this] { teller.story += 'b'; });
+    wait(0.5);
+    EXPECT_EQ(teller.story, "");
+    frames();
+    EXPECT_EQ(teller.story, "abc");
+}
+
+TEST_F(RoutineTest, AParentResumesInTheFrameInWhichItsChildEnds) {
+    teller.run(teller.nested());
+    EXPECT_EQ(teller.story, "<");
+    frames(11);
+    EXPECT_EQ(teller.story, "<a");
+    frames();
+    EXPECT_EQ(teller.story, "<ab>");
+}
+
+TEST_F(RoutineTest, OnlyGameTimeStopsAtTimeScaleZero) {
+    clock::setTimeScale(0);
+    teller.run(teller.say('g', seconds(0.1f)));
+    teller.run(teller.say('p', physicsStep()));
+    teller.run(teller.say('r', realSeconds(0.1f)));
+    teller.run(teller.say('e', endOfFrame()));
+    teller.run(teller.say('f', nextFrame()));
+    wait(1);
+    EXPECT_EQ(teller.story, "fer");
+    clock::setTimeScale(1);
+    wait(0.1);
+    EXPECT_EQ(teller.story, "ferpg");
+}
+
+TEST_F(RoutineTest, DeactivationEndsRoutinesButNotDelayedCalls) {
+    const TaskHandle routine = teller.run(teller.say('!', seconds(0.1f)));
+    teller.after(0.1f, &Teller::tick);
+    teller.after("cancelled", 0.1f, &Teller::tick);
+    teller.cancelCalls("cancelled");
+    teller.run(teller.hideSelf());
+    EXPECT_FALSE(routine.running());
+    wait(1);
+    EXPECT_EQ(teller.story, "ht");
+}
+
+TEST_F(RoutineTest, ARepeatingCallKeepsItsPaceAndEndsWithItsOwner) {
+    int calls = 0;
+    teller.every(0.025f, 0.025f, [&] { ++calls; });
+    wait(1);
+    EXPECT_EQ(calls, 40);
+    teller.object().destroy();
+    wait(1);
+    EXPECT_EQ(calls, 40);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheWholeRoutineAndIsReported) {
+    teller.run(teller.outliveFailure());
+    frames(2);
+    EXPECT_EQ(teller.story, "");
+    EXPECT_THAT(std::exchange(faults, {}), SizeIs(1));
+}
+
+} // namespace
+} // namespace fb
