@@ -18,12 +18,17 @@ function(fiddlebox_library name)
     target_link_libraries(${name} ${ARGN})
 endfunction()
 
-# A test program of every source below the current folder, linked with the given libraries.
-function(fiddlebox_tests name)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+# A test program of the given sources, linked with the libraries that follow.
+function(fiddlebox_test_program name sources)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+endfunction()
+
+# The same, of every source below the current folder.
+function(fiddlebox_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    fiddlebox_test_program(${name} "${sources}" ${ARGN})
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
+#include "engine/settings/settings.hpp"
 
 namespace fb {
 
@@ -21,10 +22,19 @@ Application::Application(const LaunchOptions& options) {
 Application::~Application() {
     (*lifecycle::quitting)();
     core::destroyEverything();
+    settings::save();
     resetPerRunState();
 }
 
 void Application::frame(double realSeconds, const Action& draw) {
+    (*lifecycle::hostFrame)();
+    refreshPause();
+    if (paused_) {
+        clock::passRealTime(realSeconds);
+        suspendedFrame(draw);
+        return;
+    }
+
     core::beginFrame(realSeconds);
     core::runStarts();
     while (core::nextFixedStep()) fixedStep();
@@ -37,6 +47,25 @@ void Application::frame(double realSeconds, const Action& draw) {
 
     if (draw) guarded("drawing", draw);
     endFrame();
+}
+
+void Application::setBackground(bool background) {
+    if (std::exchange(background_, background) == background) return;
+    (*lifecycle::backgroundChanged)(background);
+    refreshPause();
+}
+
+void Application::refreshPause() {
+    const bool paused = background_ || lifecycle::cover();
+    if (std::exchange(paused_, paused) == paused) return;
+    (*lifecycle::pauseChanged)(paused);
+    settings::save();
+}
+
+void Application::suspendedFrame(const Action& draw) {
+    if (draw) guarded("drawing", draw);
+    core::destroyDoomed();
+    settings::save();
 }
 
 void Application::fixedStep() {
@@ -52,6 +81,7 @@ void Application::endFrame() {
         core::runStarts();
         core::destroyDoomed();
     }
+    settings::save();
 }
 
 } // namespace fb

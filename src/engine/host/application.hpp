@@ -28,9 +28,18 @@ public:
     /// Runs one frame, calling `draw` at the point where the picture is complete.
     void frame(double realSeconds, const Action& draw = {});
 
+    /// A host runs no frames in the background, and lets real time pass instead.
+    void setBackground(bool background);
+    bool inBackground() const { return background_; }
+
 private:
+    void refreshPause();
+    void suspendedFrame(const Action& draw);
     void fixedStep();
     void endFrame();
+
+    bool background_ = false;
+    bool paused_ = false;
 };
 
 } // namespace fb

@@ -1,0 +1,162 @@
+#include "engine/settings/settings.hpp"
+
+#include "engine/engine_test.hpp"
+#include "engine/settings/store.hpp"
+#include "scratch_directory.hpp"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+
+namespace fb::settings {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string messagesOf(const Action& action) {
+    testing::internal::CaptureStderr();
+    action();
+    return testing::internal::GetCapturedStderr();
+}
+
+class Settings : public EngineTest {
+protected:
+    void storeScore(int score) {
+        const Store store(directory.path());
+        setInt("Score", score);
+    }
+    int storedScore() {
+        const Store store(directory.path());
+        return getInt("Score", -1);
+    }
+
+    ScratchDirectory directory;
+};
+
+TEST_F(Settings, EntriesKeepTheirTypeAndCaseAcrossRuns) {
+    const std::string awkward("it's \0 \xff", 8);
+    {
+        const Store store(directory.path());
+        setInt("level", 3);
+        setFloat("Level", 2.f);
+        setText("digits", "12");
+        setText("awkward", awkward);
+        setInt("gone", 1);
+        save();
+        remove("gone");
+    }
+    const Store store(directory.path());
+    EXPECT_EQ(getInt("level"), 3);
+    EXPECT_EQ(getFloat("Level"), 2.f);
+    EXPECT_EQ(getInt("Level", -1), -1);
+    EXPECT_EQ(getInt("digits", -1), -1);
+    EXPECT_EQ(getText("awkward"), awkward);
+    EXPECT_FALSE(has("gone"));
+}
+
+TEST_F(Settings, WithoutAStoreTheyLastOneRun) {
+    setInt("Count", INT_MAX - 1);
+    EXPECT_EQ(addInt("Count", 5), INT_MAX);
+    launch();
+    EXPECT_FALSE(has("Count"));
+}
+
+TEST_F(Settings, ADamagedFileIsSetAside) {
+    const std::string file = directory / "settings.db";
+    const Action damages[] = {[&] { std::ofstream(file) << std::string(5000, 'x'); },
+                              [&] { fs::resize_file(file, fs::file_size(file) - 4096); }};
+    int number = 0;
+    for (const Action& damage : damages) {
+        storeScore(7);
+        damage();
+        const auto size = fs::file_size(file);
+        EXPECT_THAT(messagesOf([&] { EXPECT_EQ(storedScore(), -1); }), HasSubstr("damaged"));
+        EXPECT_EQ(fs::file_size(directory / fmt::format("settings-damaged-{}.db", ++number)), size);
+        storeScore(8);
+        EXPECT_EQ(storedScore(), 8);
+    }
+}
+
+TEST_F(Settings, AnUnusableDirectoryIsReportedOnceAndPlayGoesOn) {
+    std::ofstream(directory / "file") << "in the way";
+    const std::string messages = messagesOf([&] {
+        const Store store(directory / "file/data");
+        setInt("Score", 4);
+        frames();
+        EXPECT_EQ(addInt("Score"), 5);
+    });
+    EXPECT_THAT(messages, HasSubstr("cannot be saved"));
+    EXPECT_EQ(std::ranges::count(messages, '\n'), 1);
+}
+
+TEST_F(Settings, ASecondCopyReadsButNeverWrites) {
+    {
+        const Store first(directory.path());
+        setInt("Score", 4);
+        frames();
+        const std::string messages = messagesOf([&] {
+            const Store second(directory.path());
+            EXPECT_EQ(addInt("Score"), 5);
+        });
+        EXPECT_THAT(messages, HasSubstr("another copy"));
+    }
+    EXPECT_EQ(storedScore(), 4);
+}
+
+TEST_F(Settings, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
+    const auto fillTheDisk = [&] {
+        const Store store(directory.path());
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{.rlim_cur = 1024, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        setInt("Score", 4);
+        frames();
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        setInt("Other", 1);
+        frames();
+        _exit(0);
+    };
+    EXPECT_EXIT(fillTheDisk(), testing::ExitedWithCode(0), "cannot be saved");
+    EXPECT_EQ(storedScore(), 4);
+}
+
+TEST_F(Settings, AKillLosesNoFinishedFrame) {
+    constexpr int kills = 200;
+    Random random(5);
+    for (int round = 0; round < kills; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const Store store(directory.path());
+            while (true) {
+                const int count = addInt("Count");
+                setText("Copy", std::to_string(count));
+                frames();
+                if (write(channel[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        usleep(random.range(0, 8000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        int finished = 0;
+        while (read(channel[0], &finished, sizeof finished) > 0) continue;
+        close(channel[0]);
+
+        const Store store(directory.path());
+        ASSERT_GE(getInt("Count"), finished);
+        ASSERT_EQ(getText("Copy", "0"), std::to_string(getInt("Count")));
+    }
+    EXPECT_FALSE(fs::exists(directory / "settings-damaged-1.db"));
+}
+
+} // namespace
+} // namespace fb::settings
