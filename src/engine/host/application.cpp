@@ -2,6 +2,7 @@
 
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
+#include "engine/input/system.hpp"
 #include "engine/settings/settings.hpp"
 
 namespace fb {
@@ -36,6 +37,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     }
 
     core::beginFrame(realSeconds);
+    input::beginFrame();
     core::runStarts();
     while (core::nextFixedStep()) fixedStep();
 
