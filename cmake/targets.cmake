@@ -24,6 +24,7 @@ function(fiddlebox_test_program name sources)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    add_dependencies(${name} content)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
 endfunction()
 

@@ -1,0 +1,186 @@
+#include "bake/signal.hpp"
+
+#include "engine/assets/baked_files.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace fb::bake {
+
+namespace {
+
+using assets::sampleRate;
+
+constexpr float pi = std::numbers::pi_v<float>;
+constexpr float silence = 1e-4f;
+constexpr float highestPeak = 0.85f;
+constexpr float audibleStep = 0.02f;
+
+float progressAt(std::size_t index, std::size_t count) {
+    return static_cast<float>(index) / static_cast<float>(count);
+}
+
+float swingAt(Wobble wobble, std::size_t index) {
+    return std::sin(2 * pi * wobble.hertz * progressAt(index, sampleRate));
+}
+
+/// A seam clicks if it is a larger step than the waveform takes by itself on either side.
+bool seamClicks(const Signal& signal, std::size_t channels) {
+    const std::size_t nearby = std::min(signal.size() - channels, samplesIn(0.01f) * channels);
+    float ownStep = 0;
+    for (std::size_t i = 0; i < nearby; ++i) {
+        const std::size_t back = signal.size() - 1 - i;
+        ownStep = std::max(
+            {ownStep, std::abs(signal[i + channels] - signal[i]), std::abs(signal[back] - signal[back - channels])});
+    }
+    return std::abs(signal.front() - signal[signal.size() - channels]) > audibleStep + 1.5f * ownStep;
+}
+
+} // namespace
+
+float Sweep::at(float progress) const {
+    return from == to ? from : from * std::pow(to / from, progress);
+}
+
+std::size_t samplesIn(float seconds) {
+    return static_cast<std::size_t>(std::lround(static_cast<double>(seconds) * sampleRate));
+}
+
+float fromDecibels(float decibels) {
+    return std::pow(10.f, decibels / 20);
+}
+
+float peakOf(std::span<const float> signal) {
+    float peak = 0;
+    for (const float sample : signal) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+Signal readSignal(const fs::path& rawFloats) {
+    const std::string bytes = readFile(rawFloats);
+    Signal signal(bytes.size() / sizeof(float));
+    if (!signal.empty()) std::memcpy(signal.data(), bytes.data(), signal.size() * sizeof(float));
+    return signal;
+}
+
+std::vector<std::int16_t> toSixteenBits(const Signal& signal) {
+    std::vector<std::int16_t> samples;
+    for (const float sample : signal) samples.push_back(static_cast<std::int16_t>(std::lround(sample * INT16_MAX)));
+    return samples;
+}
+
+Signal throughSox(const Signal& signal, const Words& effects) {
+    const Scratch scratch;
+    const std::string input = signal.empty() ? "-n" : scratch / "in.f32";
+    if (!signal.empty())
+        writeFile(input, {reinterpret_cast<const char*>(signal.data()), signal.size() * sizeof(float)});
+    const std::string rate = std::to_string(sampleRate);
+    Words command{"sox", "-R", "-r", rate, "-c", "1", input, "-r", rate, "-c", "1", scratch / "out.f32"};
+    command.insert(command.end(), effects.begin(), effects.end());
+    run(command);
+    return readSignal(scratch / "out.f32");
+}
+
+void scale(Signal& signal, float factor) {
+    for (float& sample : signal) sample *= factor;
+}
+
+/// A state-variable filter, which, unlike those of sox, can move while it runs.
+void applyFilter(Signal& signal, const Filter& filter, float resonance) {
+    float bandState = 0;
+    float lowState = 0;
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const float hertz = std::min(filter.hertz.at(progressAt(i, signal.size())), sampleRate * 0.45f);
+        const float gain = std::tan(pi * hertz / sampleRate);
+        const float damping = 1 / resonance + gain;
+        const float high = (signal[i] - damping * bandState - lowState) / (1 + gain * damping);
+        const float band = gain * high + bandState;
+        const float low = gain * band + lowState;
+        bandState = band + gain * high;
+        lowState = low + gain * band;
+        switch (filter.kind) {
+        case FilterKind::LowPass: signal[i] = low; break;
+        case FilterKind::HighPass: signal[i] = high; break;
+        case FilterKind::BandPass: signal[i] = band; break;
+        }
+    }
+}
+
+void applyTremolo(Signal& signal, Wobble tremolo) {
+    for (std::size_t i = 0; i < signal.size(); ++i) signal[i] *= 1 - tremolo.depth * (1 - swingAt(tremolo, i)) / 2;
+}
+
+Signal resampled(const Signal& signal, Sweep speed, Wobble vibrato) {
+    Signal result;
+    for (double position = 0; position + 1 < static_cast<double>(signal.size());) {
+        const auto index = static_cast<std::size_t>(position);
+        result.push_back(
+            std::lerp(signal[index], signal[index + 1], static_cast<float>(position - std::floor(position))));
+        position += speed.at(progressAt(index, signal.size())) *
+                    std::exp2(vibrato.depth * swingAt(vibrato, result.size()) / 12);
+    }
+    return result;
+}
+
+void fadeIn(Signal& signal, std::size_t samples) {
+    for (std::size_t i = 0; i < std::min(samples, signal.size()); ++i) signal[i] *= progressAt(i, samples);
+}
+
+void fadeOut(Signal& signal, std::size_t samples) {
+    for (std::size_t i = 0; i < std::min(samples, signal.size()); ++i)
+        signal[signal.size() - 1 - i] *= progressAt(i, samples);
+}
+
+void decayFrom(Signal& signal, std::size_t start) {
+    constexpr float steepness = 2.5f;
+    for (std::size_t i = start; i < signal.size(); ++i) {
+        const float progress = progressAt(i + 1 - start, signal.size() - start);
+        signal[i] *= std::exp(-steepness * progress) * (1 - progress);
+    }
+}
+
+void trimSilentTail(Signal& signal) {
+    const float floor = peakOf(signal) * fromDecibels(-50);
+    while (!signal.empty() && std::abs(signal.back()) <= floor) signal.pop_back();
+}
+
+void mixInto(Signal& mix, const Signal& layer, std::size_t start, float gain) {
+    mix.resize(std::max(mix.size(), start + layer.size()));
+    for (std::size_t i = 0; i < layer.size(); ++i) mix[start + i] += layer[i] * gain;
+}
+
+Signal foldedIntoLoop(const Signal& signal, std::size_t length) {
+    Signal loop(length);
+    for (std::size_t i = 0; i < signal.size(); ++i) loop[i % length] += signal[i];
+    return loop;
+}
+
+void evenOut(Signal& signal, std::size_t window, float decibels) {
+    const float peak = peakOf(signal);
+    if (peak < silence) return;
+    double energy = 0;
+    double most = 0;
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        energy += signal[i] * signal[i];
+        if (i >= window) energy -= signal[i - window] * signal[i - window];
+        most = std::max(most, energy);
+    }
+    const auto loudest = static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+    scale(signal, std::min(fromDecibels(decibels) / loudest, highestPeak / peak));
+}
+
+void checkQuality(const Signal& signal, int channels, bool loops) {
+    const float peak = peakOf(signal);
+    if (peak < fromDecibels(-45)) fail("it is silent");
+    if (peak > 1) fail("it clips by {:.1f} dB; lower its level", 20 * std::log10(peak));
+    if (loops) {
+        if (seamClicks(signal, channels)) fail("it clicks where it loops");
+    } else {
+        if (std::abs(signal.front()) > audibleStep) fail("it starts with a click; give it an attack");
+        if (std::abs(signal.back()) > audibleStep) fail("it ends with a click; let it die away");
+    }
+}
+
+} // namespace fb::bake

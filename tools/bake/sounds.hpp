@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bake/cache.hpp"
+#include "engine/assets/manifest.hpp"
+
+namespace fb::bake {
+
+/// Stores every clip of a `.sounds` file, and lists each as "`folder`/name".
+assets::Manifest bakeEffects(const Cache& cache, const std::string& folder, const fs::path& file);
+
+/// Stores the tune of an `.abc` file as a loop named after the file.
+assets::Manifest bakeMusic(const Cache& cache, const std::string& folder, const fs::path& file);
+
+float secondsOf(const assets::ClipEntry& clip);
+
+/// The PNG of a baked clip's spectrogram, up to 11 kHz.
+std::string spectrogram(const fs::path& clip);
+
+} // namespace fb::bake
