@@ -4,6 +4,7 @@
 #include "engine/core/system.hpp"
 #include "engine/input/system.hpp"
 #include "engine/settings/settings.hpp"
+#include "engine/tween/system.hpp"
 
 namespace fb {
 
@@ -44,6 +45,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     core::runUpdates();
 
     core::resumeRoutines();
+    tween::advance();
 
     core::runLateUpdates();
 
