@@ -1,5 +1,6 @@
 #include "engine/host/application.hpp"
 
+#include "engine/audio/system.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
 #include "engine/input/system.hpp"
@@ -38,6 +39,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     }
 
     core::beginFrame(realSeconds);
+    audio::beginFrame(realSeconds);
     input::beginFrame();
     core::runStarts();
     while (core::nextFixedStep()) fixedStep();
@@ -63,6 +65,7 @@ void Application::refreshPause() {
     const bool paused = background_ || lifecycle::cover();
     if (std::exchange(paused_, paused) == paused) return;
     (*lifecycle::pauseChanged)(paused);
+    audio::setSuspended(paused);
     settings::save();
 }
 
@@ -85,6 +88,7 @@ void Application::endFrame() {
         core::runStarts();
         core::destroyDoomed();
     }
+    audio::endFrame();
     settings::save();
 }
 
