@@ -4,6 +4,7 @@
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
 #include "engine/input/system.hpp"
+#include "engine/render/system.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/tween/system.hpp"
 
@@ -50,6 +51,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     tween::advance();
 
     core::runLateUpdates();
+    render::advance();
 
     if (draw) guarded("drawing", draw);
     endFrame();

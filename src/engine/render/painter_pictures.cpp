@@ -1,0 +1,115 @@
+#include "engine/render/painter.hpp"
+
+#include "engine/render/frame.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace fb {
+namespace {
+
+using render::Shading;
+
+constexpr int silhouetteCopies = 12;
+constexpr float mostTiles = 20000;
+
+/// Where one axis of a sliced sprite is cut, in the area and in shares of the picture.
+struct Cuts {
+    std::array<float, 4> at;
+    std::array<float, 4> share;
+};
+
+Cuts cutAxis(float from, float to, Vec2 borders, float pixels, float unitsPerPixel) {
+    const Vec2 kept = borders * unitsPerPixel * glm::sign(to - from);
+    return {{from, from + kept[0], to - kept[1], to}, {0, borders[0] / pixels, 1 - borders[1] / pixels, 1}};
+}
+
+} // namespace
+
+void Painter::sprite(const Sprite& sprite, const Rect& area, Color color) {
+    const std::uint32_t packed = pack(color);
+    addQuad(area, sprite.uv(), packed);
+    submit(Shading::Picture, sprite, (sprite.opaque() || !sprite) && packed >> 24 == 0xFF);
+}
+
+void Painter::sliced(const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color) {
+    const SliceBorder& border = sprite.border();
+    if (!border.any()) return this->sprite(sprite, area, color);
+
+    // In too small an area the whole border shrinks, so that round corners stay round.
+    const Vec2 room = glm::abs(area.max - area.min);
+    const Vec2 needed(border.left + border.right, border.bottom + border.top);
+    for (const int axis : {0, 1}) {
+        if (needed[axis] > 0) unitsPerPixel = std::min(unitsPerPixel, room[axis] / needed[axis]);
+    }
+    const Cuts across =
+        cutAxis(area.min.x, area.max.x, {border.left, border.right}, sprite.pixelSize().x, unitsPerPixel);
+    const Cuts up = cutAxis(area.min.y, area.max.y, {border.bottom, border.top}, sprite.pixelSize().y, unitsPerPixel);
+    const std::uint32_t packed = pack(color);
+    for (size_t row = 0; row < 4; ++row) {
+        for (size_t column = 0; column < 4; ++column) {
+            geometry_.vertices.push_back({toClip(Vec2(across.at[column], up.at[row])),
+                                          sprite.uv().at({across.share[column], up.share[row]}), packed});
+        }
+    }
+    geometry_.joinGrid(4, 4);
+    submit(Shading::Picture, sprite);
+}
+
+void Painter::tiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, Color color, Vec2 offset) {
+    const Vec2 start = glm::fract(offset);
+    const Vec2 end = start + (area.max - area.min) / tileSize;
+    const bool tileable = tileSize.x > 0 && tileSize.y > 0 && std::ceil(end.x) * std::ceil(end.y) <= mostTiles;
+    if (!tileable) return this->sprite(sprite, area, color);
+
+    const std::uint32_t packed = pack(color);
+    for (Vec2 tile(0); tile.y < end.y; ++tile.y) {
+        for (tile.x = 0; tile.x < end.x; ++tile.x) {
+            const Vec2 low = glm::max(tile, start);
+            const Vec2 high = glm::min(tile + 1.f, end);
+            addQuad({area.min + (low - start) * tileSize, area.min + (high - start) * tileSize},
+                    {sprite.uv().at(low - tile), sprite.uv().at(high - tile)}, packed);
+        }
+    }
+    submit(Shading::Picture, sprite, sprite.opaque() && packed >> 24 == 0xFF);
+}
+
+void Painter::silhouette(const Sprite& sprite, const Rect& area, Color color, float spread) {
+    const int copies = spread > 0 ? silhouetteCopies : 1;
+    // The copies pile up, so each is thinned to let a fading outline fade evenly.
+    if (copies > 1) color.a *= color.a;
+    for (int copy = 0; copy < copies; ++copy) {
+        const Vec2 shift = direction(360.f * static_cast<float>(copy) / silhouetteCopies) * spread;
+        addQuad({area.min + shift, area.max + shift}, sprite.uv(), pack(color));
+    }
+    submit(Shading::Silhouette, sprite);
+}
+
+void Painter::quad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color) {
+    constexpr std::array<Vec2, 4> shares{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const std::uint32_t packed = pack(color);
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        geometry_.vertices.push_back({toClip(corners[corner]), sprite.uv().at(shares[corner]), packed});
+    }
+    geometry_.joinQuad(0, 1, 2, 3);
+    submit(Shading::Picture, sprite);
+}
+
+void Painter::addMesh(const Sprite& sprite, std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    const auto isOutside = [&](int index) { return index < 0 || index >= std::ssize(vertices); };
+    if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside)) {
+        throw std::invalid_argument("A mesh's triangles do not match its vertices");
+    }
+    for (const PaintVertex& vertex : vertices) {
+        geometry_.vertices.push_back({toClip(vertex.position), sprite.uv().at(vertex.uv), pack(vertex.color)});
+    }
+    geometry_.indices.assign(indices.begin(), indices.end());
+}
+
+void Painter::triangles(const Sprite& sprite, std::span<const PaintVertex> vertices, std::span<const int> indices) {
+    addMesh(sprite, vertices, indices);
+    submit(Shading::Picture, sprite);
+}
+
+} // namespace fb
