@@ -1,6 +1,7 @@
 #include "engine/host/application.hpp"
 
 #include "engine/audio/system.hpp"
+#include "engine/animation/system.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
 #include "engine/input/system.hpp"
@@ -49,6 +50,7 @@ void Application::frame(double realSeconds, const Action& draw) {
 
     core::resumeRoutines();
     tween::advance();
+    animation::advance();
 
     core::runLateUpdates();
     render::advance();

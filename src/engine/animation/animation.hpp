@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/clip.hpp"
