@@ -1,7 +1,7 @@
 #include "engine/host/application.hpp"
 
-#include "engine/audio/system.hpp"
 #include "engine/animation/system.hpp"
+#include "engine/audio/system.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
 #include "engine/input/system.hpp"
