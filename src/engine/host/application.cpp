@@ -8,6 +8,7 @@
 #include "engine/render/system.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/tween/system.hpp"
+#include "engine/ui/system.hpp"
 
 namespace fb {
 
@@ -46,6 +47,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     core::runStarts();
     while (core::nextFixedStep()) fixedStep();
 
+    ui::dispatchPointers();
     core::runUpdates();
 
     core::resumeRoutines();
@@ -53,6 +55,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     animation::advance();
 
     core::runLateUpdates();
+    ui::layOut();
     render::advance();
 
     if (draw) guarded("drawing", draw);
@@ -74,6 +77,12 @@ void Application::refreshPause() {
 }
 
 void Application::suspendedFrame(const Action& draw) {
+    // In the background the input waits, so that the game learns on its return that the fingers were lifted.
+    if (!background_) {
+        input::beginFrame();
+        ui::dispatchPointers();
+        ui::layOut();
+    }
     if (draw) guarded("drawing", draw);
     core::destroyDoomed();
     settings::save();
