@@ -160,9 +160,13 @@ private:
     static Signal withEffects(Signal signal, const Words& effects) {
         constexpr float headroom = 0.3f;
         constexpr float ringOut = 2;
+        constexpr float belowHearing = 18;
         scale(signal, headroom / peakOf(signal));
         signal.resize(signal.size() + samplesIn(ringOut));
         signal = throughSox(signal, effects);
+        // Distortion shifts the whole waveform off centre.
+        applyFilter(signal, {FilterKind::HighPass, {belowHearing, belowHearing}}, 0.7f);
+        fadeIn(signal, samplesIn(defaultAttack / 4));
         trimSilentTail(signal);
         return signal;
     }
