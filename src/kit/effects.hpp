@@ -11,6 +11,9 @@ class ParticleSystem;
 // Sizes here are in pixels of the screen, wherever the effect is placed: in the world or on a canvas.
 namespace fb::kit {
 
+/// The order of the overlay canvas on which passing effects are drawn. The canvases of a game lie below it.
+inline constexpr int effectsOrder = 90;
+
 enum class Burst { Drops, Sparkles, Shards, Smoke, Confetti };
 
 struct BurstLook {
