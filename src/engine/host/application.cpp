@@ -5,12 +5,23 @@
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
 #include "engine/input/system.hpp"
+#include "engine/physics/smoothing.hpp"
+#include "engine/physics2d/system.hpp"
 #include "engine/render/system.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/tween/system.hpp"
 #include "engine/ui/system.hpp"
 
 namespace fb {
+namespace {
+
+void drawSmoothly(const Action& draw) {
+    if (!draw) return;
+    const physics::DrawnPoses betweenSteps;
+    guarded("drawing", draw);
+}
+
+} // namespace
 
 Application::Application(const LaunchOptions& options) {
     resetPerRunState();
@@ -58,7 +69,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     ui::layOut();
     render::advance();
 
-    if (draw) guarded("drawing", draw);
+    drawSmoothly(draw);
     endFrame();
 }
 
@@ -83,13 +94,15 @@ void Application::suspendedFrame(const Action& draw) {
         ui::dispatchPointers();
         ui::layOut();
     }
-    if (draw) guarded("drawing", draw);
+    drawSmoothly(draw);
     core::destroyDoomed();
     settings::save();
 }
 
 void Application::fixedStep() {
     core::runFixedUpdates();
+    physics::beginStep();
+    physics2d::step();
     core::resumeAfterPhysics();
 }
 
