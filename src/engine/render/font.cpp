@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include <stb_truetype.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +34,13 @@ public:
             throw std::runtime_error(fmt::format("{} is not a font", path));
         }
         FT_Set_Pixel_Sizes(face_, 0, fieldPixelsPerEm * oversampling);
+        readTables();
+    }
+
+    float kerning(char32_t first, char32_t second) const {
+        if (tables_.empty()) return 0;
+        const int units = stbtt_GetCodepointKernAdvance(&pairs_, static_cast<int>(first), static_cast<int>(second));
+        return static_cast<float>(units) / face_->units_per_EM;
     }
 
     float advance(char32_t code) {
@@ -48,6 +57,16 @@ public:
     }
 
 private:
+    /// FreeType unpacks the file but does not read its kind of kerning table, which stb does.
+    void readTables() {
+        FT_ULong length = 0;
+        if (FT_Load_Sfnt_Table(face_, 0, 0, nullptr, &length)) return;
+        tables_.resize(length);
+        if (FT_Load_Sfnt_Table(face_, 0, 0, tables_.data(), &length) || !stbtt_InitFont(&pairs_, tables_.data(), 0)) {
+            tables_.clear();
+        }
+    }
+
     bool load(char32_t code, int flags) {
         const FT_UInt index = FT_Get_Char_Index(face_, code);
         return index != 0 && FT_Load_Glyph(face_, index, flags) == 0;
@@ -56,6 +75,8 @@ private:
     std::string file_;
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library_{nullptr, FT_Done_FreeType};
     FT_Face face_ = nullptr;
+    std::vector<FT_Byte> tables_;
+    stbtt_fontinfo pairs_{};
     std::unordered_map<char32_t, float> advances_;
 };
 
@@ -116,6 +137,10 @@ struct Coverage {
 
 float advance(char32_t code, FontWeight weight) {
     return faceOf(weight).advance(code);
+}
+
+float kerning(char32_t first, char32_t second, FontWeight weight) {
+    return faceOf(weight).kerning(first, second);
 }
 
 DistanceField distanceField(char32_t code, FontWeight weight) {

@@ -30,6 +30,9 @@ struct DistanceField {
 /// How far the pen moves. A letter that the typeface lacks takes no room.
 float advance(char32_t code, FontWeight weight);
 
+/// What is added to the advance when one letter follows another, as in "To".
+float kerning(char32_t first, char32_t second, FontWeight weight);
+
 /// Empty for a blank or missing letter.
 DistanceField distanceField(char32_t code, FontWeight weight);
 

@@ -6,15 +6,19 @@
 
 namespace fb::render {
 
-Vertex mix(const Vertex& from, const Vertex& to, float share) {
+std::uint32_t mixColors(std::uint32_t from, std::uint32_t to, float share) {
     std::uint32_t color = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        const auto start = static_cast<float>(from.color >> shift & 0xFF);
-        const auto end = static_cast<float>(to.color >> shift & 0xFF);
+        const auto start = static_cast<float>(from >> shift & 0xFF);
+        const auto end = static_cast<float>(to >> shift & 0xFF);
         color |= static_cast<std::uint32_t>(start + (end - start) * share + 0.5f) << shift;
     }
-    return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share), color,
-            glm::mix(from.shape, to.shape, share), from.softness};
+    return color;
+}
+
+Vertex mix(const Vertex& from, const Vertex& to, float share) {
+    return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
+            mixColors(from.color, to.color, share), glm::mix(from.shape, to.shape, share), from.softness};
 }
 
 void Geometry::clear() {

@@ -19,6 +19,7 @@ struct Vertex {
     /// A shape is filled where the length of (x, y) is below z and above w. A letter has its edge at field value z.
     Vec4 shape{0, 0, 1, noHole};
     /// The width over which the edge fades, in the units of `shape`, if that is more than a pixel.
+    /// For a plain picture it is added to the level of detail, so that below 0 it sharpens.
     float softness = 0;
 };
 
@@ -40,6 +41,7 @@ struct Geometry {
     Rect screenBounds() const;
 };
 
+std::uint32_t mixColors(std::uint32_t from, std::uint32_t to, float share);
 Vertex mix(const Vertex& from, const Vertex& to, float share);
 
 /// Positive for a clip-space position on the visible side of the edge.

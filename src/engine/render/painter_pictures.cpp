@@ -47,13 +47,19 @@ void Painter::sliced(const Sprite& sprite, const Rect& area, float unitsPerPixel
         cutAxis(area.min.x, area.max.x, {border.left, border.right}, sprite.pixelSize().x, unitsPerPixel);
     const Cuts up = cutAxis(area.min.y, area.max.y, {border.bottom, border.top}, sprite.pixelSize().y, unitsPerPixel);
     const std::uint32_t packed = pack(color);
-    for (size_t row = 0; row < 4; ++row) {
-        for (size_t column = 0; column < 4; ++column) {
-            geometry_.vertices.push_back({toClip(Vec2(across.at[column], up.at[row])),
-                                          sprite.uv().at({across.share[column], up.share[row]}), packed});
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            const Rect cell{{across.at[column], up.at[row]}, {across.at[column + 1], up.at[row + 1]}};
+            const Rect share{{across.share[column], up.share[row]}, {across.share[column + 1], up.share[row + 1]}};
+            if (cell.width() == 0 || cell.height() == 0) continue;
+            addQuad(cell, {sprite.uv().at(share.min), sprite.uv().at(share.max)}, packed);
+
+            // A squeezed middle would be read from a smaller level than the corners, and look blurred beside them.
+            const Vec2 squeeze = share.size() * sprite.pixelSize() * unitsPerPixel / glm::abs(cell.size());
+            const float sharpening = std::log2(std::max({squeeze.x, squeeze.y, 1.f}));
+            for (render::Vertex& vertex : std::span(geometry_.vertices).last(4)) vertex.softness = -sharpening;
         }
     }
-    geometry_.joinGrid(4, 4);
     submit(Shading::Picture, sprite);
 }
 

@@ -7,6 +7,7 @@ namespace fb::render {
 namespace {
 
 constexpr float marginPixels = 1;
+constexpr float thinnestRadiusPixels = 0.6f;
 constexpr float shortestStepPixels = 0.1f;
 /// In radians: the most that a line turns at one rib before the join is rounded with more.
 constexpr float widestTurn = 0.35f;
@@ -80,16 +81,19 @@ private:
         const Vec2 pixel = Vec2(position) / position.w * halfScreen_;
         if (!std::isfinite(pixel.x + pixel.y)) return;
         if (!points_.empty() && glm::distance(points_.back().pixel, pixel) < shortestStepPixels) return;
-        points_.push_back({node, pixel, std::max(node.radius, 0.f) / position.w});
+
+        // A line thinner than a pixel would break up, so it is drawn fainter and no thinner.
+        const float radius = std::max(node.radius, 0.f) / position.w;
+        Point point{node, pixel, std::max(radius, thinnestRadiusPixels)};
+        if (radius < point.radius) point.node.vertex.color = mixColors(0, node.vertex.color, radius / point.radius);
+        points_.push_back(point);
     }
 
     /// `shift` is in pixels; `shape` is the same point as seen along and across the line.
     Vertex vertexAt(const Point& point, Vec2 shift, Vec2 shape) const {
-        // A line thinner than a pixel fades away in place of staying half lit.
-        constexpr float thinLinePull = 0.7f;
         Vertex vertex = point.node.vertex;
         vertex.position += Vec4(shift / halfScreen_ * vertex.position.w, 0, 0);
-        vertex.shape = {shape, point.radius - std::max(0.f, thinLinePull - point.radius), noHole};
+        vertex.shape = {shape, point.radius, noHole};
         return vertex;
     }
 

@@ -29,15 +29,23 @@ struct Paragraph {
     bool splitsWord = false;
 };
 
-float advanceOf(const Letter& letter) {
-    return font::advance(letter.code, letter.weight) * letter.size;
+std::vector<Letter> measuredLetters(std::string_view text, const TextFormat& format) {
+    if (format.size <= 0) return {};
+    std::vector<Letter> letters = render::styledLetters(text, format);
+    for (size_t index = 0; index < letters.size(); ++index) {
+        Letter& letter = letters[index];
+        const bool isLast = index + 1 == letters.size();
+        const float kerning = isLast ? 0 : font::kerning(letter.code, letters[index + 1].code, letter.weight);
+        letter.advance = (font::advance(letter.code, letter.weight) + kerning) * letter.size;
+    }
+    return letters;
 }
 
 Line measureLine(std::span<const Letter> letters, float emptySize) {
     while (!letters.empty() && letters.back().code == ' ') letters = letters.first(letters.size() - 1);
     Line line{.letters = letters, .fontSize = letters.empty() ? emptySize : 0};
     for (const Letter& letter : letters) {
-        line.width += advanceOf(letter);
+        line.width += letter.advance;
         line.fontSize = std::max(line.fontSize, letter.size);
     }
     return line;
@@ -59,7 +67,7 @@ Paragraph breakLines(std::span<const Letter> letters, const TextFormat& format, 
     float width = 0;
     for (size_t index = 0; index < letters.size(); ++index) {
         const Letter& letter = letters[index];
-        width += advanceOf(letter);
+        width += letter.advance;
         if (letter.code == '\n') {
             endLine(index, index + 1);
             width = 0;
@@ -120,7 +128,7 @@ Rect TextLayout::bounds() const {
 
 void TextLayout::layOut() {
     const TextFormat& format = sourceFormat_;
-    const std::vector<Letter> styled = format.size > 0 ? render::styledLetters(source_, format) : std::vector<Letter>();
+    const std::vector<Letter> styled = measuredLetters(source_, format);
     const Vec2 limit = Vec2(sourceBox_.x > 0 ? sourceBox_.x : unlimited, sourceBox_.y > 0 ? sourceBox_.y : unlimited) *
                        roundingAllowance;
     const float scale = styled.empty() ? 1 : fittingScale(styled, format, limit);
@@ -142,8 +150,9 @@ void TextLayout::layOut() {
                  bottom + size * (font::lineHeight - font::ascent));
         for (Letter letter : line.letters) {
             letter.size *= scale;
+            letter.advance *= scale;
             letter.at = pen;
-            pen.x += advanceOf(letter);
+            pen.x += letter.advance;
             if (letter.code != ' ') placed_.push_back(letter);
         }
     }

@@ -63,6 +63,8 @@ public:
         /// The pen's place on the baseline.
         Vec2 at{0, 0};
         float size = 0;
+        /// How far the pen moves on to the next letter.
+        float advance = 0;
         std::optional<Color> color;
     };
 

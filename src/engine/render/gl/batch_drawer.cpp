@@ -41,7 +41,7 @@ out vec4 result;
 
 // Reading one level is half the cost of blending two; the bias prefers the sharper one.
 vec4 picture() {
-    return texture(page, uv, -0.3);
+    return texture(page, uv, softness - 0.3);
 }
 
 float edge(float depth, float pixel) {
