@@ -59,6 +59,7 @@ void Application::frame(double realSeconds, const Action& draw) {
     while (core::nextFixedStep()) fixedStep();
 
     ui::dispatchPointers();
+    input::touchColliders();
     core::runUpdates();
 
     core::resumeRoutines();
