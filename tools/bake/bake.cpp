@@ -13,7 +13,7 @@ namespace {
 using assets::Manifest;
 
 /// Raise these when the same sources come to bake differently, so that cached results are passed over.
-constexpr std::string_view pictureRecipe = "pictures 1";
+constexpr std::string_view pictureRecipe = "pictures 2";
 constexpr std::string_view soundRecipe = "sounds 2";
 
 /// Sources that are baked together: one folder of art, one file of sounds, or one game's levels.

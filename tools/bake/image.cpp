@@ -44,7 +44,7 @@ bool Image::opaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
-Image Image::trimmedTo(int size) const {
+Image Image::trimmed() const {
     glm::ivec2 first(width, height);
     glm::ivec2 last(-1, -1);
     for (int y = 0; y < height; ++y) {
@@ -56,12 +56,20 @@ Image Image::trimmedTo(int size) const {
     }
     if (last.x < 0) fail("there is nothing visible to trim to");
 
-    const glm::ivec2 visible = last - first + 1;
-    const glm::ivec2 scaled = glm::max(visible * size / std::max(visible.x, visible.y), 1);
-    Image trimmed{scaled.x, scaled.y, std::vector<Pixel>(static_cast<std::size_t>(scaled.x) * scaled.y)};
-    stbir_resize_uint8_srgb(&at(first.x, first.y).r, visible.x, visible.y, width * channels, &trimmed.pixels[0].r,
-                            scaled.x, scaled.y, 0, channels, alphaChannel, 0);
-    return trimmed;
+    Image visible{last.x - first.x + 1, last.y - first.y + 1};
+    for (int y = first.y; y <= last.y; ++y) {
+        visible.pixels.insert(visible.pixels.end(), &at(first.x, y), &at(last.x, y) + 1);
+    }
+    return visible;
+}
+
+Image Image::fittedTo(int size) const {
+    const glm::ivec2 scaled = glm::max(glm::ivec2(width, height) * size / std::max(width, height), 1);
+    Image fitted{scaled.x, scaled.y, std::vector<Pixel>(static_cast<std::size_t>(scaled.x) * scaled.y)};
+    stbir_resize_uint8_generic(&pixels[0].r, width, height, 0, &fitted.pixels[0].r, scaled.x, scaled.y, 0, channels,
+                               alphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL, STBIR_COLORSPACE_LINEAR,
+                               nullptr);
+    return fitted;
 }
 
 std::string dataAddress(std::string_view png) {

@@ -15,8 +15,10 @@ struct Image {
 
     const Pixel& at(int x, int y) const { return pixels[y * width + x]; }
     bool opaque() const;
-    /// Cut to its visible bounds, then scaled so that its longer side is `size`.
-    Image trimmedTo(int size) const;
+    /// Cut to its visible bounds.
+    Image trimmed() const;
+    /// Scaled so that its longer side is `size`.
+    Image fittedTo(int size) const;
 
     int width = 0;
     int height = 0;

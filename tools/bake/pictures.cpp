@@ -24,8 +24,8 @@ Picture drawListedEmoji(Studio& studio, const Words& words) {
     }
     if (size < 1 || size > largestSize) fail("the size must be from 1 to {}", largestSize);
 
-    picture.image = Image::fromPng(studio.renderEmoji(words[0], trim ? size * 3 / 2 : size));
-    if (trim) picture.image = picture.image.trimmedTo(size);
+    const Image drawn = Image::fromPng(studio.renderEmoji(words[0], size));
+    picture.image = (trim ? drawn.trimmed() : drawn).fittedTo(size);
     picture.entry.designWidth = static_cast<float>(picture.image.width);
     picture.entry.designHeight = static_cast<float>(picture.image.height);
     return picture;
@@ -73,7 +73,7 @@ std::string contactSheet(const Studio& studio, const std::vector<Picture>& pictu
     const int columns = static_cast<int>(std::ceil(std::sqrt(count * 1.4)));
     const int rows = (count + columns - 1) / columns;
 
-    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-size="18" )"
+    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-size="15" )"
                                   R"(text-anchor="middle"><rect width="100%" height="100%" fill="#4A4E69"/>)",
                                   columns * cell, rows * (cell + caption));
     for (int index = 0; const Picture& picture : pictures) {

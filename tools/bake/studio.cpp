@@ -36,7 +36,9 @@ std::string Studio::render(const std::string& svg) const {
 }
 
 std::string Studio::renderEmoji(const std::string& name, int size) {
-    return render(emoji.svg(name, size));
+    // A few fixed sizes let the games that share an emoji share its rendering.
+    const int oversized = size <= 128 ? 320 : size <= 320 ? 576 : 1024;
+    return render(emoji.svg(name, oversized));
 }
 
 } // namespace fb::bake

@@ -22,6 +22,7 @@ public:
 
     /// The PNG of a complete SVG document.
     std::string render(const std::string& svg) const;
+    /// The PNG of an emoji, larger than `size` and meant to be scaled down to it: its filters leave jagged edges.
     std::string renderEmoji(const std::string& name, int size);
 
     const Cache cache;

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <sstream>
 
@@ -39,8 +38,10 @@ std::vector<Node> subtree(Node root) {
     return nodes;
 }
 
+/// The sprites of a sheet do not count, so that one named "glow" does not hide the gradient of that name.
 Node withId(Node root, std::string_view id) {
-    return root.find_node([id](Node node) { return node.attribute("id").value() == id; });
+    const auto isSprite = [root](Node node) { return is(node, "symbol") && node.parent() == root; };
+    return root.find_node([&](Node node) { return node.attribute("id").value() == id && !isSprite(node); });
 }
 
 Node parse(pugi::xml_document& document, const std::string& text) {
@@ -133,7 +134,7 @@ private:
             }
             const std::string link = node.attribute("href").value();
             if (link.starts_with(emojiScheme)) placeEmoji(node, link.substr(emojiScheme.size()));
-            if (link.starts_with('#')) sizeUse(node, include(link.substr(1)));
+            if (link.starts_with('#')) follow(node, link.substr(1));
         }
     }
 
@@ -143,6 +144,19 @@ private:
             at += opening.size();
             include(text.substr(at, text.find(')', at) - at));
         }
+    }
+
+    void follow(Node link, const std::string& id) {
+        const Node sprite = is(link, "use") ? file_.find_child_by_attribute("symbol", "id", id.c_str()) : Node();
+        if (!sprite) return sizeUse(link, include(id));
+
+        const std::string alias = "sprite-" + id;
+        ensured(link, "href") = ("#" + alias).c_str();
+        sizeUse(link, sprite);
+        if (withId(root_, alias)) return;
+        const Node copy = definitions_.append_copy(sprite);
+        ensured(copy, "id") = alias.c_str();
+        resolve(copy);
     }
 
     Node include(std::string_view id) {
@@ -166,17 +180,14 @@ private:
 
     /// Emoji go in as pixels: each has dozens of filters, which are slow on a large picture and go astray when turned.
     void placeEmoji(Node use, const std::string& name) {
-        constexpr unsigned leastPixels = 128;
-        constexpr unsigned mostPixels = 1024;
         const float width = use.attribute("width").as_float(use.attribute("height").as_float());
         if (width <= 0) fail("emoji:{} needs a width", name);
         ensured(use, "width") = width;
         if (!use.attribute("height")) ensured(use, "height") = width;
 
-        const auto covered = static_cast<unsigned>(width * magnification(use));
-        const unsigned pixels = std::bit_ceil(std::clamp(covered, leastPixels, mostPixels));
+        const auto covered = static_cast<int>(width * magnification(use));
         use.set_name("image");
-        ensured(use, "href") = dataAddress(studio_.renderEmoji(name, static_cast<int>(pixels))).c_str();
+        ensured(use, "href") = dataAddress(studio_.renderEmoji(name, covered)).c_str();
     }
 
     Studio& studio_;
