@@ -85,7 +85,9 @@ void Painter::submit(Shading shading, const Sprite& sprite, bool opaque) {
             state.maskSheet = masks_.back().sheet;
             state.outsideMask = masks_.back().side == MaskSide::Outside;
         }
-        state.blend = !opaque || state.maskSheet || shareOfScreen(bounds) < backdropShare;
+        state.blend =
+            !opaque || state.maskSheet || shareOfScreen(bounds) < backdropShare ||
+            !std::ranges::all_of(geometry_.vertices, [](const auto& vertex) { return vertex.color >> 24 == 0xFF; });
         (targetSheet_ ? frame_.sheets[*targetSheet_].list : frame_.list).add(state, geometry_, bounds);
     }
     geometry_.clear();

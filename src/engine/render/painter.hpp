@@ -107,6 +107,8 @@ private:
     Vec2 pixelSizeAt(Vec2 point) const;
     std::uint32_t pack(Color color) const;
     void addQuad(const Rect& area, const UvRect& uv, std::uint32_t color);
+    /// A quad that is part of `whole`. Where that is turned, its outer sides are feathered.
+    void addCell(const Rect& cell, const Rect& whole, const UvRect& uv, std::uint32_t color);
     void addLetters(const TextLayout& layout, const LetterCoat& coat);
     void addMesh(const Sprite& sprite, std::span<const PaintVertex> vertices, std::span<const int> indices);
     /// The corners are in device coordinates, of either winding.

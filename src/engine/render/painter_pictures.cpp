@@ -12,6 +12,7 @@ namespace {
 using render::Shading;
 
 constexpr int silhouetteCopies = 12;
+constexpr float smallestFeatheredPixels = 24;
 constexpr float mostTiles = 20000;
 
 /// Where one axis of a sliced sprite is cut, in the area and in shares of the picture.
@@ -27,10 +28,31 @@ Cuts cutAxis(float from, float to, Vec2 borders, float pixels, float unitsPerPix
 
 } // namespace
 
+void Painter::addCell(const Rect& cell, const Rect& whole, const UvRect& uv, std::uint32_t color) {
+    const std::uint32_t first = geometry_.nextIndex();
+    addQuad(cell, uv, color);
+    if (localToClip_[0].y == 0 && localToClip_[1].x == 0) return;
+    const Vec2 pixel = pixelSizeAt(whole.centre());
+    if (std::max(whole.width() / pixel.x, whole.height() / pixel.y) < smallestFeatheredPixels) return;
+
+    const std::array<Vec2, 4> outwards{{{0, -pixel.y}, {pixel.x, 0}, {0, pixel.y}, {-pixel.x, 0}}};
+    for (std::uint32_t side = 0; side < outwards.size(); ++side) {
+        const Vec2 step = outwards[side];
+        const Vec2 beyond = cell.centre() + glm::sign(step) * cell.size() / 2.f + step / 2.f;
+        if (whole.contains(beyond)) continue;
+        const std::uint32_t from = first + side;
+        const std::uint32_t to = first + (side + 1) % 4;
+        for (const std::uint32_t corner : {from, to}) {
+            const render::Vertex inner = geometry_.vertices[corner];
+            geometry_.vertices.push_back({inner.position + localToClip_ * Vec4(step, 0, 0), inner.uv, 0});
+        }
+        geometry_.joinQuad(from, to, geometry_.nextIndex() - 1, geometry_.nextIndex() - 2);
+    }
+}
+
 void Painter::sprite(const Sprite& sprite, const Rect& area, Color color) {
-    const std::uint32_t packed = pack(color);
-    addQuad(area, sprite.uv(), packed);
-    submit(Shading::Picture, sprite, (sprite.opaque() || !sprite) && packed >> 24 == 0xFF);
+    addCell(area, area, sprite.uv(), pack(color));
+    submit(Shading::Picture, sprite, sprite.opaque() || !sprite);
 }
 
 void Painter::sliced(const Sprite& sprite, const Rect& area, float unitsPerPixel, Color color) {
@@ -52,12 +74,13 @@ void Painter::sliced(const Sprite& sprite, const Rect& area, float unitsPerPixel
             const Rect cell{{across.at[column], up.at[row]}, {across.at[column + 1], up.at[row + 1]}};
             const Rect share{{across.share[column], up.share[row]}, {across.share[column + 1], up.share[row + 1]}};
             if (cell.width() == 0 || cell.height() == 0) continue;
-            addQuad(cell, {sprite.uv().at(share.min), sprite.uv().at(share.max)}, packed);
+            const std::uint32_t first = geometry_.nextIndex();
+            addCell(cell, area, {sprite.uv().at(share.min), sprite.uv().at(share.max)}, packed);
 
             // A squeezed middle would be read from a smaller level than the corners, and look blurred beside them.
             const Vec2 squeeze = share.size() * sprite.pixelSize() * unitsPerPixel / glm::abs(cell.size());
             const float sharpening = std::log2(std::max({squeeze.x, squeeze.y, 1.f}));
-            for (render::Vertex& vertex : std::span(geometry_.vertices).last(4)) vertex.softness = -sharpening;
+            for (render::Vertex& vertex : std::span(geometry_.vertices).subspan(first)) vertex.softness = -sharpening;
         }
     }
     submit(Shading::Picture, sprite);
@@ -74,11 +97,11 @@ void Painter::tiled(const Sprite& sprite, const Rect& area, Vec2 tileSize, Color
         for (tile.x = 0; tile.x < end.x; ++tile.x) {
             const Vec2 low = glm::max(tile, start);
             const Vec2 high = glm::min(tile + 1.f, end);
-            addQuad({area.min + (low - start) * tileSize, area.min + (high - start) * tileSize},
+            addCell({area.min + (low - start) * tileSize, area.min + (high - start) * tileSize}, area,
                     {sprite.uv().at(low - tile), sprite.uv().at(high - tile)}, packed);
         }
     }
-    submit(Shading::Picture, sprite, sprite.opaque() && packed >> 24 == 0xFF);
+    submit(Shading::Picture, sprite, sprite.opaque());
 }
 
 void Painter::silhouette(const Sprite& sprite, const Rect& area, Color color, float spread) {
@@ -115,7 +138,7 @@ void Painter::addMesh(const Sprite& sprite, std::span<const PaintVertex> vertice
 
 void Painter::triangles(const Sprite& sprite, std::span<const PaintVertex> vertices, std::span<const int> indices) {
     addMesh(sprite, vertices, indices);
-    submit(Shading::Picture, sprite);
+    submit(Shading::Picture, sprite, sprite.opaque() || !sprite);
 }
 
 } // namespace fb

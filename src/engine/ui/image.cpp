@@ -82,12 +82,18 @@ Image& Image::setFillAmount(float amount) {
     return *this;
 }
 
+Image& Image::setEraser(std::shared_ptr<const RenderTarget> eraser) {
+    eraser_ = std::move(eraser);
+    return *this;
+}
+
 void Image::paint(Painter& painter) {
     const Rect area = paintedArea();
     const float amount = style_.fill == Fill::None ? 1 : style_.fillAmount;
     if (alpha() <= 0 || amount <= 0 || area.empty() || !painter.sees(area.grown(plate_.blur))) return;
 
     painter.setAdditive(style_.additive);
+    if (eraser_) painter.pushEraser(*eraser_, area);
     if (amount >= 1) {
         paintWhole(painter, area);
     } else if (style_.fill == Fill::Clockwise || style_.fill == Fill::Anticlockwise) {
@@ -97,6 +103,7 @@ void Image::paint(Painter& painter) {
         paintWhole(painter, area);
         painter.popClip();
     }
+    if (eraser_) painter.popMask();
 }
 
 Rect Image::paintedArea() const {

@@ -5,6 +5,8 @@
 
 namespace fb {
 
+class RenderTarget;
+
 /// The way in which an image is uncovered as its fill amount grows. The radial ones start at `fillStart`.
 enum class Fill { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, Anticlockwise };
 
@@ -52,6 +54,9 @@ public:
     float fillAmount() const { return style_.fillAmount; }
     Image& setFillAmount(float amount);
 
+    /// Wipes the picture away where the target is full.
+    Image& setEraser(std::shared_ptr<const RenderTarget> eraser);
+
     void paint(Painter& painter) override;
 
 private:
@@ -60,6 +65,7 @@ private:
     void paintSector(Painter& painter, const Rect& area) const;
 
     Sprite sprite_;
+    std::shared_ptr<const RenderTarget> eraser_;
     // The colours in these two are only the first; the graphic's is the one that counts.
     ImageStyle style_;
     PlateStyle plate_;

@@ -9,8 +9,8 @@ namespace fb::gl {
 namespace {
 
 constexpr int idleFramesBeforeRelease = 1800;
-/// Below a sixteenth of their size, the neighbours in an atlas would run into each other.
-constexpr int mostHalvings = 4;
+/// Below an eighth of their size, the neighbours in an atlas would run into each other.
+constexpr int mostHalvings = 3;
 
 Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
     const auto mean = [&](std::uint8_t Pixel::* channel) {
