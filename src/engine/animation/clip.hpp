@@ -71,11 +71,15 @@ public:
         return addTrack(
             end, [thing = tween::handleTo(thing), get, set, keys](Object&) { return playback(thing, get, set, keys); });
     }
+    template <class T, class Thing, class Owner>
+    Clip& value(Thing&& thing, T Owner::* field, Keyframes<std::type_identity_t<T>> keys) {
+        return value(thing, field, [field](Owner& self, const T& value) { self.*field = value; }, std::move(keys));
+    }
     template <class Thing>
     Clip& color(Thing&& thing, Keyframes<Color> keys) {
         return value(
-            thing, [](auto& self) { return self.color(); }, [](auto& self, Color color) { self.setColor(color); },
-            std::move(keys));
+            thing, [](auto& self) { return tween::colorOf(self); },
+            [](auto& self, Color color) { tween::setColorOf(self, color); }, std::move(keys));
     }
     template <class Thing>
     Clip& alpha(Thing&& thing, Keyframes<float> keys) {
@@ -85,9 +89,12 @@ public:
     }
     template <class Thing>
     Clip& sprite(Thing&& thing, Keyframes<Sprite> keys) {
-        return value(
-            thing, [](auto& self) { return self.sprite(); },
-            [](auto& self, const Sprite& sprite) { self.setSprite(sprite); }, std::move(keys));
+        using Shower = std::remove_reference_t<decltype(*tween::handleTo(thing))>;
+        if constexpr (std::is_member_function_pointer_v<decltype(&Shower::sprite)>) {
+            return value(thing, &Shower::sprite, &Shower::setSprite, std::move(keys));
+        } else {
+            return value(thing, &Shower::sprite, std::move(keys));
+        }
     }
 
     /// Calls back each time that playing passes this moment.

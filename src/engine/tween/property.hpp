@@ -76,13 +76,32 @@ Property property(Ref<Thing> thing, Get get, Set set) {
             [thing, set](Vec4 value) { set(*thing, unpack<T>(value)); }};
 }
 
+/// The colour of a thing that keeps it in a field, or behind a getter and a setter.
+template <class Thing>
+Color colorOf(const Thing& thing) {
+    if constexpr (requires { thing.color(); }) {
+        return thing.color();
+    } else {
+        return thing.color;
+    }
+}
+
+template <class Thing>
+void setColorOf(Thing& thing, Color color) {
+    if constexpr (requires { thing.setColor(color); }) {
+        thing.setColor(color);
+    } else {
+        thing.color = color;
+    }
+}
+
 /// The opacity of a thing that has an alpha of its own, or else that of its colour.
 template <class Thing>
 float alphaOf(const Thing& thing) {
     if constexpr (requires { thing.alpha(); }) {
         return thing.alpha();
     } else {
-        return thing.color().a;
+        return colorOf(thing).a;
     }
 }
 
@@ -91,7 +110,7 @@ void setAlphaOf(Thing& thing, float alpha) {
     if constexpr (requires { thing.setAlpha(alpha); }) {
         thing.setAlpha(alpha);
     } else {
-        thing.setColor(thing.color().withAlpha(alpha));
+        setColorOf(thing, colorOf(thing).withAlpha(alpha));
     }
 }
 

@@ -100,6 +100,12 @@ Tween to(Thing&& thing, Get get, Set set, T to, float duration) {
     return start(property<Value>(handleTo(thing), read, write), pack(Value(to)), duration);
 }
 
+/// The same for a field: `tween::to(particles, &ParticleSystem::playbackSpeed, 3.5f, 1)`.
+template <class Thing, class Value, class Owner>
+Tween to(Thing&& thing, Value Owner::* field, std::type_identity_t<Value> end, float duration) {
+    return to(thing, field, [field](Owner& self, Value value) { self.*field = value; }, end, duration);
+}
+
 /// Hands each value between two to `apply`, for as long as the target lives.
 template <class T, class Apply>
 Tween value(Target target, T from, std::type_identity_t<T> to, float duration, Apply apply) {
@@ -110,8 +116,8 @@ Tween value(Target target, T from, std::type_identity_t<T> to, float duration, A
 template <class Thing>
 Tween color(Thing&& thing, Color color, float duration) {
     return to(
-        thing, [](auto& self) { return self.color(); }, [](auto& self, Color value) { self.setColor(value); }, color,
-        duration);
+        thing, [](auto& self) { return colorOf(self); }, [](auto& self, Color value) { setColorOf(self, value); },
+        color, duration);
 }
 
 /// Works on anything that has an alpha or a colour.
@@ -139,7 +145,7 @@ Tween volume(Source&& source, float volume, float duration) {
 template <class Camera>
 Tween cameraSize(Camera&& camera, float size, float duration) {
     return to(
-        camera, [](auto& self) { return self.size(); }, [](auto& self, float value) { self.setSize(value); }, size,
+        camera, [](auto& self) { return self.size; }, [](auto& self, float value) { self.size = value; }, size,
         duration);
 }
 

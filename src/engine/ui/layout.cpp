@@ -117,7 +117,7 @@ void GridLayout::arrange(const std::vector<Object*>& items, Vec2 corner) {
     }
 }
 
-LineLayout::LineLayout(int axis, const LineOptions& options)
+LineLayout::LineLayout(int axis, const LineLayoutOptions& options)
     : GroupLayout(options.padding, Vec2{options.spacing}, options.align), axis_(axis) {}
 
 Vec2 LineLayout::blockSize(const std::vector<Object*>& items) const {

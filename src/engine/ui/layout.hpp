@@ -98,7 +98,7 @@ private:
     int rows_;
 };
 
-struct LineOptions {
+struct LineLayoutOptions {
     float spacing = 0;
     Padding padding;
     Anchor align = anchor::centre;
@@ -107,7 +107,7 @@ struct LineOptions {
 /// Children one after another, each at its own size.
 class LineLayout : public GroupLayout {
 protected:
-    LineLayout(int axis, const LineOptions& options);
+    LineLayout(int axis, const LineLayoutOptions& options);
 
 private:
     Vec2 blockSize(const std::vector<Object*>& items) const override;
@@ -120,12 +120,12 @@ private:
 
 class RowLayout : public LineLayout {
 public:
-    explicit RowLayout(const LineOptions& options = {}) : LineLayout(0, options) {}
+    explicit RowLayout(const LineLayoutOptions& options = {}) : LineLayout(0, options) {}
 };
 
 class ColumnLayout : public LineLayout {
 public:
-    explicit ColumnLayout(const LineOptions& options = {}) : LineLayout(1, options) {}
+    explicit ColumnLayout(const LineLayoutOptions& options = {}) : LineLayout(1, options) {}
 };
 
 /// Sizes its object, about the pivot, to what the group layout or the text on it needs.

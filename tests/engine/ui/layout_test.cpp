@@ -39,10 +39,10 @@ TEST_F(LayoutTest, AGridLaysOutOnlyOnAChangeAndFreezesWhenDisabled) {
 
 TEST_F(LayoutTest, NestedLinesSettleInOneFrameWhenATextGrows) {
     Object& column = addBox(canvas, "Column", {});
-    column.add<ColumnLayout>(LineOptions{.spacing = 20});
+    column.add<ColumnLayout>(LineLayoutOptions{.spacing = 20});
     column.add<SizeFitter>(SizeFitter::Axes::Both);
     Object& row = addBox(column, "Row", {});
-    row.add<RowLayout>(LineOptions{.spacing = 10});
+    row.add<RowLayout>(LineLayoutOptions{.spacing = 10});
     row.add<SizeFitter>(SizeFitter::Axes::Both);
     Object& icon = addBox(row, "Icon", {.size = {100, 100}});
     Text& count = addText(row, "Count", "1", {});

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/particles/particle_options.hpp"
+#include "engine/particles/particle_system.hpp"
