@@ -1,4 +1,4 @@
-#include "jobs.hpp"
+#include "drive/jobs.hpp"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
