@@ -35,10 +35,8 @@ void play(const Arguments& arguments) {
         if (!problem.empty()) log::notice(problem);
     }
 
-    LaunchOptions options = collection({.journal = journal,
-                                        .scenario = scenario,
-                                        .openAddress = desktop::openAddress,
-                                        .log = log::notice});
+    LaunchOptions options =
+        collection({.journal = journal, .scenario = scenario, .openAddress = desktop::openAddress, .log = log::notice});
     options.seed = std::random_device()();
     options.unixTime = unixTimeNow();
     Application application(options);

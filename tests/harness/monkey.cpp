@@ -63,7 +63,7 @@ private:
 
     void act() {
         static constexpr Habit habits[] = {
-            {26, &Monkey::tapAnywhere}, {10, &Monkey::tapButton},    {8, &Monkey::tapObject},
+            {26, &Monkey::tapAnywhere},  {10, &Monkey::tapButton},    {8, &Monkey::tapObject},
             {14, &Monkey::dragAnywhere}, {12, &Monkey::dragObject},   {4, &Monkey::hold},
             {4, &Monkey::useTwoFingers}, {4, &Monkey::hammer},        {10, &Monkey::rest},
             {2, &Monkey::tilt},          {1, &Monkey::pressBack},     {1, &Monkey::type},

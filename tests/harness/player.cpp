@@ -31,8 +31,8 @@ const Player* findPlayer(std::string_view scene) {
 bool areLevelsOfOneGame(std::string_view scene, std::string_view other) {
     const Player* player = findPlayer(scene);
     return player && std::ranges::any_of(player->scenes, [&](const std::string& name) {
-        return matches(name, scene) && matches(name, other);
-    });
+               return matches(name, scene) && matches(name, other);
+           });
 }
 
 PlayResult playScene(Harness& game) {

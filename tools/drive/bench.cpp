@@ -128,8 +128,9 @@ bool bench(const Options& options) {
     std::vector<Job> jobs;
     for (const std::string& scene : chosenScenes(options, true)) {
         const Round round = roundsOf(scene, options).front();
-        jobs.push_back({[round, seed = options.seed] { return measure(round, seed); },
-                        [scene](const std::string& cause) { printError(fmt::format("{} crashed: {}", scene, cause)); }});
+        jobs.push_back(
+            {[round, seed = options.seed] { return measure(round, seed); },
+             [scene](const std::string& cause) { printError(fmt::format("{} crashed: {}", scene, cause)); }});
     }
     return runJobs(jobs, 1).failed == 0;
 }

@@ -47,12 +47,13 @@ void placeCaption(Screenshot& sheet, std::string text, Int2 corner, int width) {
         std::uint8_t colour[4];
     };
     std::vector<Vertex> vertices(4096);
-    const int quads = stb_easy_font_print(0, 0, text.data(), nullptr, vertices.data(), vertices.size() * sizeof(Vertex));
+    const int quads =
+        stb_easy_font_print(0, 0, text.data(), nullptr, vertices.data(), vertices.size() * sizeof(Vertex));
     const int scale = stb_easy_font_width(text.data()) * 2 <= width ? 2 : 1;
     for (int quad = 0; quad < quads; ++quad) {
         const Int2 from = Int2{vertices[quad * 4].x, vertices[quad * 4].y} * scale;
-        const Int2 to = glm::min(Int2{vertices[quad * 4 + 2].x, vertices[quad * 4 + 2].y} * scale,
-                                 Int2{width, captionHeight});
+        const Int2 to =
+            glm::min(Int2{vertices[quad * 4 + 2].x, vertices[quad * 4 + 2].y} * scale, Int2{width, captionHeight});
         for (int y = from.y; y < to.y && from.x < to.x; ++y) {
             std::fill_n(pixelAt(sheet, corner + Int2{from.x, y}), (to.x - from.x) * channels, 255);
         }

@@ -2,6 +2,8 @@
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 
+#include <span>
+
 namespace fb::drive {
 namespace {
 
@@ -86,8 +88,11 @@ bool gallery(const Options& options) {
         std::string sheet = ownSheet ? "sheet-" + scene : "sheet";
         std::ranges::replace(sheet, ' ', '_');
         for (const Round& round : rounds) {
-            const auto run = [=] { return photographStart(round, options) && (!plays || photographPlay(round, options)); };
-            jobs.push_back({run, [scene](const auto& cause) { printError(fmt::format("{} crashed: {}", scene, cause)); }});
+            const auto run = [=] {
+                return photographStart(round, options) && (!plays || photographPlay(round, options));
+            };
+            jobs.push_back(
+                {run, [scene](const auto& cause) { printError(fmt::format("{} crashed: {}", scene, cause)); }});
             for (const char* moment : std::span(moments).first(options.everyLevel ? 1 : std::size(moments))) {
                 fs::remove(sheets[sheet].emplace_back(pictureOf(options, round, moment)));
             }

@@ -25,9 +25,9 @@ std::optional<Rect> shownRect(Object& object) {
 void recordBranch(Object& object, platform::Journal& journal) {
     if (!object.isActive()) return;
     if (const std::optional<Rect> rect = shownRect(object)) {
-        const std::string box = fmt::format("[{},{},{},{}]", std::lround(rect->min.x),
-                                            std::lround(screen::height() - rect->max.y), std::lround(rect->width()),
-                                            std::lround(rect->height()));
+        const std::string box =
+            fmt::format("[{},{},{},{}]", std::lround(rect->min.x), std::lround(screen::height() - rect->max.y),
+                        std::lround(rect->width()), std::lround(rect->height()));
         std::vector<Field> fields{{"name", object.name()}, {"path", object.path()}, literal("rect", box)};
         if (const std::string* text = textOf(object)) fields.push_back({"text", *text});
         journal.record("object", std::move(fields));

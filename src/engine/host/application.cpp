@@ -4,6 +4,8 @@
 #include "engine/audio/system.hpp"
 #include "engine/core/core.hpp"
 #include "engine/core/system.hpp"
+#include "engine/input/feed.hpp"
+#include "engine/input/input.hpp"
 #include "engine/input/system.hpp"
 #include "engine/physics/smoothing.hpp"
 #include "engine/physics2d/system.hpp"
@@ -76,12 +78,18 @@ void Application::frame(double realSeconds, const Action& draw) {
 
 void Application::setBackground(bool background) {
     if (std::exchange(background_, background) == background) return;
+    if (background) input::feed::cancelFingers();
     (*lifecycle::backgroundChanged)(background);
     refreshPause();
 }
 
 void Application::refreshPause() {
     const bool paused = background_ || lifecycle::cover();
+    if (paused && !paused_ && !background_ && !std::ranges::all_of(input::touches(), &input::Touch::lifted)) {
+        // The game gets one more frame, to see its fingers lifted. Otherwise it would come back still holding them.
+        input::feed::cancelFingers();
+        return;
+    }
     if (std::exchange(paused_, paused) == paused) return;
     (*lifecycle::pauseChanged)(paused);
     audio::setSuspended(paused);

@@ -62,7 +62,8 @@ Surface::Video::~Video() {
 }
 
 Surface::Surface(Kind kind, const char* title)
-    : video_(kind), window_(openWindow(kind, title), SDL_DestroyWindow),
+    : video_(kind),
+      window_(openWindow(kind, title), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) fail("OpenGL ES 3.0 is needed, and the graphics driver does not offer it");
     SDL_SetWindowMinimumSize(window(), smallestSide, smallestSide);

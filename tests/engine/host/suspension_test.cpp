@@ -1,4 +1,6 @@
 #include "engine/engine_test.hpp"
+#include "engine/input/feed.hpp"
+#include "engine/input/input.hpp"
 
 namespace fb {
 namespace {
@@ -7,7 +9,11 @@ using testing::ElementsAre;
 
 struct Counter : Component {
     int steps = 0;
-    void update() override { ++steps; }
+    int releases = 0;
+    void update() override {
+        ++steps;
+        releases += input::released();
+    }
 };
 
 class Suspension : public EngineTest {
@@ -37,6 +43,22 @@ TEST_F(Suspension, StopsTheGameButNotRealTimeOrDrawing) {
     frames();
     EXPECT_EQ(counter.steps, 1);
     EXPECT_THAT(pauses, ElementsAre(true, false));
+}
+
+TEST_F(Suspension, TheGameSeesAHeldFingerLifted) {
+    input::feed::fingerDown(0, {100, 100});
+    frames();
+    app->setBackground(true);
+    app->setBackground(false);
+    frames();
+    EXPECT_EQ(counter.releases, 1);
+
+    input::feed::fingerDown(0, {100, 100});
+    frames();
+    lifecycle::suspendUnder(cover);
+    frames(5);
+    EXPECT_EQ(counter.releases, 2);
+    EXPECT_THAT(pauses, ElementsAre(true, false, true));
 }
 
 TEST_F(Suspension, AVisitToTheBackgroundUnderACoverDoesNotResumeTheGame) {
