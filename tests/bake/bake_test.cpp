@@ -76,7 +76,7 @@ TEST_F(BakeTest, SymbolsUseEachOtherAtTheirOwnSizeWithoutHidingSharedDefinitions
 }
 
 TEST_F(BakeTest, ATrimmedEmojiReachesItsEdges) {
-    write("art/emoji.txt", "red-circle 64 trim as ball\nred_circle 64\n");
+    write("art/emoji.txt", "red-circle 64 trim as ball\nred_circle 64\numbrella 64\n");
     const auto sprites = bakeAll(folders).sprites;
     EXPECT_GT(texel(sprites.at("toy/ball"), 1, 32).a, 200);
     EXPECT_EQ(texel(sprites.at("toy/red_circle"), 1, 32).a, 0);

@@ -7,8 +7,19 @@
 namespace fb::bake {
 
 namespace {
+
 constexpr int gridSize = 32;
+
+/// A few emoji skew a gradient by a right angle, which is infinite and stops the renderer.
+std::string withoutEndlessSkews(std::string drawing) {
+    for (const std::string_view skew : {"skewX(90)", "skewX(-90)", "skewY(90)", "skewY(-90)"}) {
+        for (auto at = drawing.find(skew); at != drawing.npos; at = drawing.find(skew, at))
+            drawing.erase(at, skew.size());
+    }
+    return drawing;
 }
+
+} // namespace
 
 const std::map<std::string, std::string_view>& EmojiSet::entries() {
     std::call_once(opened_, [this] {
@@ -47,7 +58,7 @@ std::string EmojiSet::svg(std::string name, int size) {
     std::ranges::replace(name, '_', '-');
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                        R"(width="{0}" height="{0}" viewBox="0 0 {1} {1}">{2}</svg>)",
-                       size, gridSize, body(name));
+                       size, gridSize, withoutEndlessSkews(body(name)));
 }
 
 Words EmojiSet::search(std::string_view word) {

@@ -28,9 +28,11 @@ std::string Studio::render(const std::string& svg) const {
     return cache.remember(fontConfiguration_.parent_path().filename().string() + svg, [&] {
         const Scratch scratch;
         writeFile(scratch / "in.svg", svg);
-        // The renderer's own threads would only compete with the other pictures being baked.
-        run({"env", "FONTCONFIG_FILE=" + fontConfiguration_.string(), "RAYON_NUM_THREADS=1", "rsvg-convert",
-             "--unlimited", "-o", scratch / "out.png", scratch / "in.svg"});
+        // The renderer's own threads would only compete with the other pictures being baked. It makes a surface
+        // for every filter step, so its allocator is told to keep freed memory in place of mapping it anew.
+        run({"env", "FONTCONFIG_FILE=" + fontConfiguration_.string(), "RAYON_NUM_THREADS=1",
+             "MALLOC_MMAP_THRESHOLD_=33554432", "MALLOC_TRIM_THRESHOLD_=268435456", "rsvg-convert", "--unlimited", "-o",
+             scratch / "out.png", scratch / "in.svg"});
         return readFile(scratch / "out.png");
     });
 }

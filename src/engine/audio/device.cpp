@@ -70,7 +70,9 @@ public:
         alSourcef(name_, AL_GAIN, std::max(0.f, voice.gain()));
         alSourcei(name_, AL_LOOPING, voice.loops());
         if (voice.speed() > 0) alSourcef(name_, AL_PITCH, voice.speed());
-        if (now == AL_INITIAL || voice.moved) alSourcef(name_, AL_SEC_OFFSET, static_cast<float>(voice.position));
+        // Music that was slow to decode catches up; an effect never loses its attack.
+        const bool late = now == AL_INITIAL && isMusic(voice.clip);
+        if (late || voice.moved) alSourcef(name_, AL_SEC_OFFSET, static_cast<float>(voice.position));
 
         const bool wanted = voice.sounding() && !held;
         if (wanted && (now == AL_INITIAL || now == AL_PAUSED)) alSourcePlay(name_);
