@@ -93,7 +93,8 @@ private:
     Vertex vertexAt(const Point& point, Vec2 shift, Vec2 shape) const {
         Vertex vertex = point.node.vertex;
         vertex.position += Vec4(shift / halfScreen_ * vertex.position.w, 0, 0);
-        vertex.shape = {shape, point.radius, noHole};
+        // Scaled by depth, because that is what runs evenly along a line in perspective.
+        vertex.shape = {Vec3(shape, point.radius) * vertex.position.w, noHole};
         return vertex;
     }
 
