@@ -8,6 +8,7 @@ void Frame::begin(Vec2 sizeInPixels) {
     pixels = sizeInPixels;
     background = {0, 0, 0, 1};
     needsDepth = false;
+    solids = nullptr;
     list.clear();
     sheets.clear();
     scratch.clear();

@@ -7,6 +7,8 @@
 
 namespace fb::render {
 
+class SolidBatch;
+
 /// Everything painted for one picture, before any of it is drawn.
 class Frame {
 public:
@@ -25,6 +27,8 @@ public:
     Color background{0, 0, 0, 1};
     bool needsDepth = false;
     DrawList list;
+    /// Those of the camera in hand, once it has any. The list owns them.
+    SolidBatch* solids = nullptr;
     std::deque<Sheet> sheets;
     /// What the painter is working on, kept here so that its memory is reused.
     Geometry scratch;

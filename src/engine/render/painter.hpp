@@ -21,6 +21,7 @@ struct TextLook;
 
 namespace render {
 class Frame;
+class SolidBatch;
 enum class Shading : std::uint8_t;
 struct Geometry;
 } // namespace render
@@ -89,6 +90,11 @@ public:
     /// Until `popMask`, removes from what is drawn as much as the target holds, stretched over the area.
     void pushEraser(const RenderTarget& target, const Rect& area);
     void popMask();
+
+    /// Where the renderers of the solid pass put their meshes and shadows.
+    render::SolidBatch& solids();
+    /// A batch of its own, drawn at this point of the order.
+    render::SolidBatch& beginSeeThroughSolid();
 
     /// Runs OpenGL calls of the caller's own at this point of the frame; see `gl/device.hpp`. They run after all
     /// painting is over, so they must own what they use.

@@ -56,6 +56,7 @@ public:
         for (const Entry& entry : entries_) {
             if (entry.pass == RenderPass::Solid && !std::exchange(hasDepth, true)) {
                 frame_.needsDepth = true;
+                frame_.solids = nullptr;
                 frame_.list.addCustom([] { glClear(GL_DEPTH_BUFFER_BIT); });
             }
             guarded(entry.renderer->object().name(), [&] { paint(*entry.renderer, hasDepth); });
