@@ -20,7 +20,7 @@ LaunchOptions collection(const platform::local::Options& services) {
         installGames();
         monetization::install();
     };
-    return {.beforeFirstScene = install};
+    return {.beforeFirstScene = install, .afterFirstScene = monetization::start};
 }
 
 void requireScene(const std::string& name) {

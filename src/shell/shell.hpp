@@ -7,6 +7,7 @@
 //     GameUiController::Ins->TapVibrateCustom(20);
 //     if (GameManager::Instance->StopPlay) return;
 //     GameManager::Instance->ShowInterStatialAds({.mode = AdBreak::Countdown, .then = AfterAd::Reload});
+#include "engine/core/persistent.hpp"
 #include "shell/audio/sound_manager.hpp"
 #include "shell/camera/camera_fit.hpp"
 #include "shell/camera/camera_shake.hpp"
@@ -22,5 +23,4 @@
 #include "shell/ui/dialogue_base_class.hpp"
 #include "shell/ui/reward_lock.hpp"
 #include "shell/util/helpers.hpp"
-#include "shell/util/persistent.hpp"
 #include "tuning/app_constants.hpp"

@@ -63,7 +63,9 @@ private:
         for (const auto& [source, files] : atlases) {
             jobs.push_back({source, [=, this] { return bakeArt(folder, files); }});
         }
-        jobs.push_back({root / "levels", [=, this] { return copyLevels(root / "levels"); }});
+        for (const char* kind : {"levels", "data"}) {
+            jobs.push_back({root / kind, [=, this] { return copyLevels(root / kind); }});
+        }
     }
 
     Manifest cached(std::string inputs, const std::vector<fs::path>& files,

@@ -11,6 +11,12 @@ namespace detail {
 /// One counter for each slot that a `Tracked` can occupy. It goes up when the occupant dies.
 inline constinit std::vector<std::uint32_t> generations;
 [[noreturn]] void throwEmptyRef();
+
+/// Naming the ignored arguments keeps the compiler from checking this call for a method that does take them.
+template <class... Ignored, class Target, class Method, class... Fixed>
+void callIgnoring(Target& target, Method method, const Fixed&... fixed) {
+    (target.*method)(fixed...);
+}
 } // namespace detail
 
 /// The base of anything that a `Ref` can point at. Tracked things live and die on the main thread.
@@ -92,7 +98,7 @@ auto callback(Target&& target, Method method, Fixed... fixed) {
         if constexpr (std::is_invocable_v<Method, decltype(*self), const Fixed&..., decltype(given)...>) {
             ((*self).*method)(fixed..., given...);
         } else {
-            ((*self).*method)(fixed...);
+            detail::callIgnoring<decltype(given)...>(*self, method, fixed...);
         }
     };
 }

@@ -1,0 +1,30 @@
+#include "monetization/runtime/ads/ad_components.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/per_run.hpp"
+#include "engine/input/input.hpp"
+#include "monetization/runtime/ads/ads_manager.hpp"
+
+namespace fb {
+namespace {
+
+PerRun<bool> awaitingFirstTouch{true};
+
+} // namespace
+
+void RewardedAdAdapter::CallRewardedAd() {
+    AdsManager::ShowRewarded(PlacementName, callback(*this, &RewardedAdAdapter::grantReward));
+}
+
+void AvoidAppOpen::start() {
+    object().setActive(*awaitingFirstTouch);
+}
+
+void AvoidAppOpen::update() {
+    if (!*awaitingFirstTouch || input::touches().empty()) return;
+    *awaitingFirstTouch = false;
+    object().setActive(false);
+    AdsManager::ShowAppOpenOnLoad(false);
+}
+
+} // namespace fb

@@ -1,0 +1,33 @@
+#include "monetization/runtime/core/debugger.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/input/input.hpp"
+#include "monetization/runtime/core/constants.hpp"
+
+namespace fb::monetization {
+namespace {
+
+constexpr float lifetime = 10;
+constexpr int pressesNeeded = 5;
+constexpr float widthShare = 0.2f;
+constexpr float heightShare = 0.25f;
+
+bool isInCorner(Vec2 point) {
+    return point.x >= screen::width() * (1 - widthShare) && point.y <= screen::height() * heightShare;
+}
+
+} // namespace
+
+void MonetizationDebugger::start() {
+    object().destroy(lifetime);
+}
+
+void MonetizationDebugger::update() {
+    const bool tapped = input::released() && isInCorner(input::pressPosition()) && isInCorner(input::position());
+    if (!tapped || ++logsCount != pressesNeeded) return;
+    MonetizationConstants::EnableLogs();
+    log::setEnabled(true);
+}
+
+} // namespace fb::monetization
