@@ -9,6 +9,7 @@
 #include "engine/input/system.hpp"
 #include "engine/physics/smoothing.hpp"
 #include "engine/physics2d/system.hpp"
+#include "engine/physics3d/system.hpp"
 #include "engine/render/system.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/tween/system.hpp"
@@ -109,9 +110,10 @@ void Application::suspendedFrame(const Action& draw) {
 }
 
 void Application::fixedStep() {
-    core::runFixedUpdates();
     physics::beginStep();
+    core::runFixedUpdates();
     physics2d::step();
+    physics3d::step();
     core::resumeAfterPhysics();
 }
 

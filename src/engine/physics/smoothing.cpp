@@ -23,7 +23,7 @@ Vec3 turnPartly(Vec3 from, Vec3 to, float fraction) {
 } // namespace
 
 Vec3 drawnPosition(const Object& object) {
-    const DrawnPoses drawn;
+    const DrawnPoses drawn(&object);
     return object.position();
 }
 
@@ -35,10 +35,10 @@ void noteStepped(Object& object, const LocalPose& before) {
     movements->push_back({object, object.parent(), before, LocalPose::of(object)});
 }
 
-DrawnPoses::DrawnPoses() {
+DrawnPoses::DrawnPoses(const Object* only) {
     const float fraction = clock::stepFraction();
     for (const auto& [object, parent, from, to] : *movements) {
-        if (!object || object->parent() != parent) continue;
+        if (!object || object->parent() != parent || (only && !only->isWithin(*object))) continue;
         truePoses_.emplace_back(object, LocalPose::of(*object));
         if (object->localPosition() == to.position) {
             object->setLocalPosition(lerp(from.position, to.position, fraction));

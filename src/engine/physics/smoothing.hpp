@@ -24,7 +24,8 @@ void noteStepped(Object& object, const LocalPose& before);
 /// While this lives, stepped objects stand where they are to be drawn. What a game has placed since is left alone.
 class DrawnPoses {
 public:
-    DrawnPoses();
+    /// Given an object, it moves only what carries that one.
+    explicit DrawnPoses(const Object* only = nullptr);
     ~DrawnPoses();
     DrawnPoses(const DrawnPoses&) = delete;
     DrawnPoses& operator=(const DrawnPoses&) = delete;

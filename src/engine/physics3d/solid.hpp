@@ -18,11 +18,14 @@ struct Solid {
     Solid placed(Vec3 origin, Quat turn) const { return {origin + turn * centre, turn * rotation, halfSize, radius}; }
     /// Half the size of the upright box around it.
     Vec3 reach() const;
+    /// Its least width.
+    float thickness() const { return 2 * (radius + std::min({halfSize.x, halfSize.y, halfSize.z})); }
     float volume() const;
     /// The moments of inertia of a unit mass about the outer axes, through the centre.
     Vec3 inertia() const;
     /// The point itself when it lies inside.
     Vec3 closestPoint(Vec3 point) const;
+    bool operator==(const Solid&) const = default;
 };
 
 /// Where a ray enters a solid.

@@ -1,6 +1,7 @@
 #include "engine/render/line_renderer.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/physics/smoothing.hpp"
 #include "engine/render/painter.hpp"
 
 namespace fb {
@@ -98,7 +99,7 @@ void TrailRenderer::lateUpdate() {
     while (!marks_.empty() && now - marks_.front().time > lifetime) marks_.pop_front();
 
     const bool continues = std::exchange(wasEmitting_, emitting) && !marks_.empty();
-    const Vec3 here = object().position();
+    const Vec3 here = physics::drawnPosition(object());
     if (emitting && (!continues || distance(marks_.back().position, here) >= minSpacing)) {
         marks_.push_back({here, now, !continues});
     }
