@@ -4,6 +4,8 @@
 #include "engine/input/system.hpp"
 #include "engine/physics2d/body.hpp"
 #include "engine/physics2d/queries.hpp"
+#include "engine/physics3d/body.hpp"
+#include "engine/physics3d/queries.hpp"
 #include "engine/render/camera.hpp"
 
 namespace fb::input {
@@ -36,7 +38,14 @@ Object* pickFlat(const Camera& camera) {
     return picked;
 }
 
-/// The pointer's dealings with the colliders of one kind.
+Object* pickSolid(const Camera& camera) {
+    for (const Hit3D& hit : physics3d::raycastAll(camera.screenToRay(position()))) {
+        if (Object* listener = listenerOf(*hit.collider)) return listener;
+    }
+    return nullptr;
+}
+
+/// The pointer's dealings with colliders.
 class ColliderPointer {
 public:
     void follow(Object* under, const Touch* touch) {
@@ -75,7 +84,7 @@ private:
     Listeners<TouchHandler> hovered_;
 };
 
-PerRun<ColliderPointer> flatPointer;
+PerRun<ColliderPointer> colliderPointer;
 
 } // namespace
 
@@ -83,7 +92,9 @@ void touchColliders() {
     // Without a pointer this still runs, to end a press whose release fell while the game was suspended.
     const Touch* touch = pointer();
     const Camera* camera = touch ? Camera::findMain() : nullptr;
-    flatPointer->follow(camera ? pickFlat(*camera) : nullptr, touch);
+    Object* under = camera ? pickFlat(*camera) : nullptr;
+    if (camera && !under) under = pickSolid(*camera);
+    colliderPointer->follow(under, touch);
 }
 
 } // namespace fb::input

@@ -76,7 +76,7 @@ protected:
 };
 
 /// Hears of the pointer on a 2D or 3D collider of its object, as the main camera sees it. Of the colliders that have
-/// a handler, the frontmost is told. The interface does not block this, and has its own events first.
+/// a handler, the frontmost is told, 2D before 3D. The interface does not block this, and has its own events first.
 class TouchHandler {
 public:
     virtual void onTouchDown() {}

@@ -25,7 +25,7 @@ struct Sector {
         };
         add({0.5f, 0.5f});
         addOnEdge(0);
-        const float firstCorner = repeat(sweep > 0 ? 45 - start : start - 45, 90);
+        const float firstCorner = 90 - repeat(sweep > 0 ? start - 45 : 45 - start, 90);
         for (float corner = firstCorner; corner < std::abs(sweep); corner += 90) addOnEdge(corner);
         addOnEdge(std::abs(sweep));
         for (int i = 2; i < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i - 1, i});
@@ -131,7 +131,7 @@ void Image::paintWhole(Painter& painter, const Rect& area) const {
 void Image::paintSector(Painter& painter, const Rect& area) const {
     const float sweep = style_.fillAmount * (style_.fill == Fill::Clockwise ? -360.f : 360.f);
     const Sector sector(area, style_.fillStart, sweep, sprite_ ? color() : colors::white);
-    const auto paintFan = [&] { painter.triangles(sprite_, sector.vertices, sector.indices); };
+    const auto paintFan = [&] { painter.smoothTriangles(sprite_, sector.vertices, sector.indices); };
     if (sprite_) return paintFan();
 
     painter.pushMask(painter.paintMask(area, paintFan));

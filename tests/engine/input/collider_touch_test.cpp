@@ -1,5 +1,6 @@
 #include "engine/input/finger_test.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/physics3d/physics3d.hpp"
 #include "engine/ui/ui.hpp"
 
 namespace fb {
@@ -52,16 +53,25 @@ TEST_F(ColliderTouchTest, TheFrontmostListenerIsToldAfterTheInterfaceAndThroughI
     EXPECT_THAT(told(), ElementsAre("button", "top up", "top click", "top exit"));
 }
 
-TEST_F(ColliderTouchTest, AReleaseUnderACoverArrivesWhenTheGameResumes) {
+TEST_F(ColliderTouchTest, TheNearestSolidIsTouchedThroughAPerspectiveCamera) {
+    camera.orthographic = false;
+    listen(addSphereCollider(scene().addChild("far", Vec3{4, 0, 10}), 1).object());
+    listen(addSphereCollider(scene().addChild("near", Vec3{2, 0, 0}), 0.2f).object());
+    down(camera.worldToScreen(Vec3{2, 0, 0}));
+    EXPECT_THAT(told(), ElementsAre("near enter", "near down", "near drag", "near over"));
+}
+
+TEST_F(ColliderTouchTest, ACoverEndsThePressWithoutAClick) {
     disc("a", {0, 0});
     down(middle);
     told();
     Object& cover = scene().addChild("Cover");
     lifecycle::suspendUnder(cover);
+    frames();
     up();
     cover.setActive(false);
     frames();
-    EXPECT_THAT(told(), ElementsAre("a exit", "a up"));
+    EXPECT_THAT(told(), ElementsAre("a up", "a exit"));
 }
 
 } // namespace
