@@ -6,8 +6,7 @@ namespace fb::physics3d {
 namespace {
 
 constexpr float thinnest = 1e-3f;
-constexpr float restingSpeed = 0.01f;
-constexpr float restingSpin = 0.05f;
+constexpr float restingSpeed = 0.02f;
 
 btTransform nativeTransform(Vec3 position, Quat rotation) {
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, toNative(position));
@@ -44,7 +43,7 @@ Actor::Actor(btDiscreteDynamicsWorld& world, const Pose& pose, std::vector<Part>
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &compound_, toNative(balance_.inertiaPerMass * mass));
     info.m_startWorldTransform = transformAt(pose);
     info.m_linearSleepingThreshold = restingSpeed;
-    info.m_angularSleepingThreshold = restingSpin;
+    info.m_angularSleepingThreshold = parts_.empty() ? restingSpeed : restingSpeed / compound_.getAngularMotionDisc();
     native_ = std::make_unique<btRigidBody>(info);
     native_->setFlags(BT_DISABLE_WORLD_GRAVITY);
     native_->setCollisionFlags(native_->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);

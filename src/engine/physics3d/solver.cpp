@@ -16,6 +16,8 @@ constexpr int mostSubsteps = 8;
 constexpr int mostContinuousSubsteps = 40;
 /// Bullet keeps contact points across this share of a body's size. Whatever gap it bridges is taken off a bounce.
 constexpr float contactBreakingShare = 0.002f;
+/// Things at rest stay sunk in by this much, so that their contacts do not come and go.
+constexpr float restingDepth = 3e-4f;
 constexpr int contactPoolSize = 256;
 
 btDefaultCollisionConstructionInfo smallPools() {
@@ -91,6 +93,7 @@ Solver::Solver(Space& space)
     world_.setForceUpdateAllAabbs(false);
     // Overlaps of any depth are undone without adding speed, or small things would jump apart.
     world_.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    world_.getSolverInfo().m_linearSlop = restingDepth;
 }
 
 Solver::~Solver() {
