@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view configuration = R"(<?xml version="1.0"?>
 <fontconfig>
   <dir prefix="relative">faces</dir>
-  <cachedir prefix="relative">index</cachedir>
+  <cachedir>{}</cachedir>
   <match target="scan"><edit name="family" mode="assign_replace"><string>Fredoka</string></edit></match>
 </fontconfig>
 )";
@@ -76,7 +76,7 @@ fs::path prepareFontConfiguration(const fs::path& packages, const Cache& cache) 
         for (const int weight : fontWeights) {
             writeFile(folder / fmt::format("faces/{}.ttf", weight), toTrueType(readFile(fontFile(packages, weight))));
         }
-        writeFile(folder / "fonts.conf", configuration);
+        writeFile(folder / "fonts.conf", fmt::format(configuration, (folder / "index").string()));
     }
     return folder / "fonts.conf";
 }
