@@ -43,7 +43,8 @@ public:
 
         virtual void listen(Listener listener) = 0;
         virtual bool canShow() const = 0;
-        virtual void show(std::function<void()> onEarnedReward) = 0;
+        /// The placement is only a label for the record, which a service is free to ignore.
+        virtual void show(std::string_view placement, std::function<void()> onEarnedReward = {}) = 0;
     };
     struct LoadResult {
         std::shared_ptr<FullScreenAd> ad;

@@ -22,9 +22,9 @@ public:
     void listen(Listener newListener) override { listener = std::move(newListener); }
     bool canShow() const override { return !wasShown; }
 
-    void show(std::function<void()> onEarnedReward) override {
+    void show(std::string_view placement, std::function<void()> onEarnedReward) override {
         if (std::exchange(wasShown, true)) return;
-        playFullScreenAd(source, "",
+        playFullScreenAd(source, std::string(placement),
                          {.opened = raiser(listener.opened),
                           .paid = raiser(listener.paid, paidValueOf(source)),
                           .rewarded = raiser(onEarnedReward),

@@ -62,7 +62,7 @@ public:
     void ShowInterstitial(const std::string& placement, Action onClosed) override {
         placementName = placement;
         onAdClosed = std::move(onClosed);
-        interstitialAd->show({});
+        interstitialAd->show(placement);
     }
 
     bool HasInterstitial(bool) override { return interstitialAd && interstitialAd->canShow(); }
@@ -94,7 +94,7 @@ public:
     void ShowRewarded(const std::string& placement, Action onRewardedCallback) override {
         placementName = placement;
         onRewardComplete = std::move(onRewardedCallback);
-        rewardedAd->show(onMainThread(*this, &Self::grantReward));
+        rewardedAd->show(placement, onMainThread(*this, &Self::grantReward));
     }
 
     bool HasRewarded(bool) override { return rewardedAd && rewardedAd->canShow(); }
@@ -128,7 +128,7 @@ public:
         Message::Log(Tag::Admob, "Zentil_Appopen Showed Admob: " + placement);
         placementName = placement;
         AdsManager::HideAllBanners();
-        appOpenAd->show({});
+        appOpenAd->show(placement);
     }
 
     bool HasAppOpen(bool doRequest) override {
