@@ -22,5 +22,6 @@
 #include "shell/ui/button_manager.hpp"
 #include "shell/ui/dialogue_base_class.hpp"
 #include "shell/ui/reward_lock.hpp"
+#include "shell/ui/settings_panel.hpp"
 #include "shell/util/helpers.hpp"
 #include "tuning/app_constants.hpp"

@@ -162,6 +162,7 @@ private:
     void start() override;
     void update() override;
 
+    void answerMonetization();
     Routine runSwitch();
     Routine runForcedInterstitial();
     Routine runBreak(AdBreak mode);
@@ -172,6 +173,7 @@ private:
     void makeRoomForInterstitial();
     void loadTarget();
     void onPauseChanged(bool paused);
+    void finishPending(int work);
     void resetIdleCount() { TimmerofIdleMrecCount = 0; }
 
     SwitchRequest request_;

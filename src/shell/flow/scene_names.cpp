@@ -25,8 +25,13 @@ const char* fruitMergeScene() {
     return AppConstants->FruitMergGameLoadThemeIndux ? "FruitMergNewTheme" : "FruitMerg";
 }
 
+void goHome() {
+    AppConstants->IsClickedOnHomeBtnOrClickedOnGameFromSelection = true;
+    scenes::load(hubScene);
+}
+
 void loadOrGoHome(std::string_view scene) {
-    if (!scenes::load(scene)) scenes::load(hubScene);
+    if (!scenes::load(scene)) goHome();
 }
 
 } // namespace fb::shell

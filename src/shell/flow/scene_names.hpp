@@ -20,6 +20,9 @@ std::optional<GameType> gameTypeOf(std::string_view scene);
 /// The one of Fruit Merge's two scenes that the remote settings choose.
 const char* fruitMergeScene();
 
+/// Loads the hub directly, and has the overlay follow.
+void goHome();
+
 /// Loads a scene, or the hub if there is no such scene, so that a wrong name never strands the player.
 void loadOrGoHome(std::string_view scene);
 

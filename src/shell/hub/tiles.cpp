@@ -6,67 +6,66 @@
 namespace fb::shell {
 namespace {
 
-using enum Tile::Colour;
 using enum Tile::Kind;
 
-constexpr Tile mysteryBox{"", GameType::None, "Mystery Box", "shell/mystery_box", Violet, MysteryBox};
-constexpr Tile messageTile{"", GameType::None, "Coming Soon", "shell/coming_soon", Sky, Message};
-constexpr Tile spareTile{"", GameType::None, "Coming Soon", "shell/coming_soon", Sky, Spare};
+constexpr Tile mysteryBox{"", GameType::None, "Mystery Box", "shell/mystery_box", kit::violet, MysteryBox};
+constexpr Tile messageTile{"", GameType::None, "Coming Soon", "shell/coming_soon", kit::sky, Message};
+constexpr Tile spareTile{"", GameType::None, "Coming Soon", "shell/coming_soon", kit::sky, Spare};
 
 constexpr Tile table[] = {
-    {"Gameplay", GameType::VirEvuv, "Vir Evuv", "hub/vir_evuv", Sky},
-    {"ZORB_Gameplay", GameType::ZORB, "ZORB", "hub/zorb", Amber},
-    {"GridClear", GameType::GridClear, "Grid Clear", "hub/grid_clear", Violet},
-    {"Level1", GameType::VeveviZorezi, "Vevevi Zorezi", "hub/vevevi_zorezi", Coral},
-    {"GameplayDraw", GameType::VuzuVaDodev, "Vuzu va Dodev", "hub/vuzu_va_dodev", Mint},
-    {"VozazErediz", GameType::vozazErediz, "Vudad Azaror", "hub/vudad_azaror", Sky},
-    {"DedivEridPuzlle", GameType::DedivEridPuzlle, "Dediv Erid", "hub/dediv_erid", Violet},
-    {"FruitMergNewTheme", GameType::FruitMerg, "Fruit Merge", "hub/fruit_merge", Amber},
-    {"ZozevAdu", GameType::ZozevAdu, "Zozev Adu", "hub/zozev_adu", Coral},
-    {"NumberMerg", GameType::NumberMerg, "Number Merge", "hub/number_merge", Sky},
-    {"TictacToe", GameType::TictacToe, "Tic Tac Toe", "hub/tic_tac_toe", Amber},
-    {"Snooker FinalOld", GameType::Snooker, "Classic Snooker", "hub/snooker_classic", Mint},
-    {"PuzzleEmoji", GameType::EmojiPuzzle, "Emoji Puzzle", "hub/emoji_puzzle", Violet},
-    {"ShapePopit", GameType::FigetPopit, "Shape Pop-it", "hub/shape_popit", Sky, Locked},
-    {"ShapeCrack", GameType::DalgonaCandy, "Shape Crack", "hub/shape_crack", Coral, Locked},
-    {"CatchTheStick", GameType::CatchTheStick, "Catch the Stick", "hub/catch_the_stick", Mint},
-    {"BombDiffuse", GameType::BombDiffused, "Bomb Diffuse", "hub/bomb_diffuse", Amber},
-    {"ChopIt", GameType::Chopit, "Chop It", "hub/chop_it", Violet},
-    {"TilePuzzleBlock", GameType::NumberSwipe, "Number Swipe", "hub/number_swipe", Sky},
-    {"Cut InHalf", GameType::CutinHalf, "Cut in Half", "hub/cut_in_half", Coral},
-    {"FindColorGame", GameType::FindColor, "Find Color", "hub/find_color", Violet},
-    {"TabTabShort", GameType::BasketBall, "Tap Tap Hoops", "hub/basketball", Sky},
-    {"Snooker Final", GameType::Snooker, "Snooker", "hub/snooker", Mint},
-    {"FindEmoji", GameType::FindEmoji, "Find Emoji", "hub/find_emoji", Coral},
-    {"PingBall", GameType::PingBall, "Ping Ball", "hub/ping_ball", Amber},
+    {"Gameplay", GameType::VirEvuv, "Vir Evuv", "hub/vir_evuv", kit::sky},
+    {"ZORB_Gameplay", GameType::ZORB, "ZORB", "hub/zorb", kit::amber},
+    {"GridClear", GameType::GridClear, "Grid Clear", "hub/grid_clear", kit::violet},
+    {"Level1", GameType::VeveviZorezi, "Vevevi Zorezi", "hub/vevevi_zorezi", kit::coral},
+    {"GameplayDraw", GameType::VuzuVaDodev, "Vuzu va Dodev", "hub/vuzu_va_dodev", kit::mint},
+    {"VozazErediz", GameType::vozazErediz, "Vudad Azaror", "hub/vudad_azaror", kit::sky},
+    {"DedivEridPuzlle", GameType::DedivEridPuzlle, "Dediv Erid", "hub/dediv_erid", kit::violet},
+    {"FruitMergNewTheme", GameType::FruitMerg, "Fruit Merge", "hub/fruit_merge", kit::amber},
+    {"ZozevAdu", GameType::ZozevAdu, "Zozev Adu", "hub/zozev_adu", kit::coral},
+    {"NumberMerg", GameType::NumberMerg, "Number Merge", "hub/number_merge", kit::sky},
+    {"TictacToe", GameType::TictacToe, "Tic Tac Toe", "hub/tic_tac_toe", kit::amber},
+    {"Snooker FinalOld", GameType::Snooker, "Classic Snooker", "hub/snooker_classic", kit::mint},
+    {"PuzzleEmoji", GameType::EmojiPuzzle, "Emoji Puzzle", "hub/emoji_puzzle", kit::violet},
+    {"ShapePopit", GameType::FigetPopit, "Shape Pop-it", "hub/shape_popit", kit::sky, Locked},
+    {"ShapeCrack", GameType::DalgonaCandy, "Shape Crack", "hub/shape_crack", kit::coral, Locked},
+    {"CatchTheStick", GameType::CatchTheStick, "Catch the Stick", "hub/catch_the_stick", kit::mint},
+    {"BombDiffuse", GameType::BombDiffused, "Bomb Diffuse", "hub/bomb_diffuse", kit::amber},
+    {"ChopIt", GameType::Chopit, "Chop It", "hub/chop_it", kit::violet},
+    {"TilePuzzleBlock", GameType::NumberSwipe, "Number Swipe", "hub/number_swipe", kit::sky},
+    {"Cut InHalf", GameType::CutinHalf, "Cut in Half", "hub/cut_in_half", kit::coral},
+    {"FindColorGame", GameType::FindColor, "Find Color", "hub/find_color", kit::violet},
+    {"TabTabShort", GameType::BasketBall, "Tap Tap Hoops", "hub/basketball", kit::sky},
+    {"Snooker Final", GameType::Snooker, "Snooker", "hub/snooker", kit::mint},
+    {"FindEmoji", GameType::FindEmoji, "Find Emoji", "hub/find_emoji", kit::coral},
+    {"PingBall", GameType::PingBall, "Ping Ball", "hub/ping_ball", kit::amber},
     messageTile,
-    {"FlipCard", GameType::FlipCard, "Flip Card", "hub/flip_card", Coral},
+    {"FlipCard", GameType::FlipCard, "Flip Card", "hub/flip_card", kit::coral},
     mysteryBox,
-    {"teethGame", GameType::teethGame, "Snappy Teeth", "hub/teeth", Sky},
-    {"keyboard", GameType::keyboard, "Keyboard", "hub/keyboard", Amber},
-    {"GlassCrack", GameType::GlassCrack, "Glass Crack", "hub/glass_crack", Violet},
-    {"BlackBoard", GameType::BlackBoard, "Blackboard", "hub/blackboard", Coral},
-    {"LightingBlub", GameType::LightingBlub, "Light Bulb", "hub/light_bulb", Sky},
-    {"ReziZaredo", GameType::ReziZaredo, "Rezi Zaredo", "hub/rezi_zaredo", Mint},
-    {"Screw tap", GameType::Screwtap, "Screw Tap", "hub/screw_tap", Amber},
-    {"PianoGame", GameType::PianoGame, "Piano", "hub/piano", Violet, Locked},
-    {"Speaker", GameType::Speaker, "Speaker", "hub/speaker", Coral},
-    {"CookieTap", GameType::CookieTap, "Cookie Tap", "hub/cookie_tap", Sky},
-    {"HammerTap", GameType::HammerTap, "Hammer Tap", "hub/hammer_tap", Mint, Locked},
-    {"InsectsKiller", GameType::InsectsKiller, "Insects", "hub/insects", Amber},
-    {"NewTons_Pendolum", GameType::NewTons_Pendolum, "Newton's Cradle", "hub/newton_pendulum", Violet},
-    {"Stamp", GameType::Stamp, "Stamp", "hub/stamp", Mint},
-    {"MirrorCleaning", GameType::MirrorCleaning, "Mirror Cleaning", "hub/mirror_cleaning", Coral, Locked},
-    {"BubbleUp", GameType::BubbleUp, "Bubble Up", "hub/bubble_up", Sky},
-    {"Gyroball", GameType::Gyroball, "Gyroball", "hub/gyroball", Mint},
-    {"LeafRotate", GameType::LeafRotate, "Leaf Rotate", "hub/leaf_rotate", Amber},
-    {"PopitGame", GameType::PopitGame, "Pop It", "hub/popit", Violet},
-    {"Nail Tap", GameType::NailTap, "Nail Tap", "hub/nail_tap", Coral},
-    {"FigextSpinner", GameType::FigetSpinner, "Fidget Spinner", "hub/fidget_spinner", Sky},
-    {"SteakerPeels", GameType::SteakerPeels, "Sticker Peels", "hub/sticker_peels", Mint},
-    {"Hammertap3d", GameType::Hammer3d, "Hammer 3D", "hub/hammer_3d", Amber, Locked},
-    {"VizozEro", GameType::VizozEro, "Vizoz Ero", "hub/vizoz_ero", Violet, Locked},
-    {"Popit3D", GameType::PopIt3d, "Pop It 3D", "hub/popit_3d", Coral, Locked},
+    {"teethGame", GameType::teethGame, "Snappy Teeth", "hub/teeth", kit::sky},
+    {"keyboard", GameType::keyboard, "Keyboard", "hub/keyboard", kit::amber},
+    {"GlassCrack", GameType::GlassCrack, "Glass Crack", "hub/glass_crack", kit::violet},
+    {"BlackBoard", GameType::BlackBoard, "Blackboard", "hub/blackboard", kit::coral},
+    {"LightingBlub", GameType::LightingBlub, "Light Bulb", "hub/light_bulb", kit::sky},
+    {"ReziZaredo", GameType::ReziZaredo, "Rezi Zaredo", "hub/rezi_zaredo", kit::mint},
+    {"Screw tap", GameType::Screwtap, "Screw Tap", "hub/screw_tap", kit::amber},
+    {"PianoGame", GameType::PianoGame, "Piano", "hub/piano", kit::violet, Locked},
+    {"Speaker", GameType::Speaker, "Speaker", "hub/speaker", kit::coral},
+    {"CookieTap", GameType::CookieTap, "Cookie Tap", "hub/cookie_tap", kit::sky},
+    {"HammerTap", GameType::HammerTap, "Hammer Tap", "hub/hammer_tap", kit::mint, Locked},
+    {"InsectsKiller", GameType::InsectsKiller, "Insects", "hub/insects", kit::amber},
+    {"NewTons_Pendolum", GameType::NewTons_Pendolum, "Newton's Cradle", "hub/newton_pendulum", kit::violet},
+    {"Stamp", GameType::Stamp, "Stamp", "hub/stamp", kit::mint},
+    {"MirrorCleaning", GameType::MirrorCleaning, "Mirror Cleaning", "hub/mirror_cleaning", kit::coral, Locked},
+    {"BubbleUp", GameType::BubbleUp, "Bubble Up", "hub/bubble_up", kit::sky},
+    {"Gyroball", GameType::Gyroball, "Gyroball", "hub/gyroball", kit::mint},
+    {"LeafRotate", GameType::LeafRotate, "Leaf Rotate", "hub/leaf_rotate", kit::amber},
+    {"PopitGame", GameType::PopitGame, "Pop It", "hub/popit", kit::violet},
+    {"Nail Tap", GameType::NailTap, "Nail Tap", "hub/nail_tap", kit::coral},
+    {"FigextSpinner", GameType::FigetSpinner, "Fidget Spinner", "hub/fidget_spinner", kit::sky},
+    {"SteakerPeels", GameType::SteakerPeels, "Sticker Peels", "hub/sticker_peels", kit::mint},
+    {"Hammertap3d", GameType::Hammer3d, "Hammer 3D", "hub/hammer_3d", kit::amber, Locked},
+    {"VizozEro", GameType::VizozEro, "Vizoz Ero", "hub/vizoz_ero", kit::violet, Locked},
+    {"Popit3D", GameType::PopIt3d, "Pop It 3D", "hub/popit_3d", kit::coral, Locked},
     messageTile,
     spareTile,
     spareTile,
@@ -88,8 +87,20 @@ std::string Tile::objectName() const {
     return "Tile_" + nameOf(type) + (isOlderSnooker ? "Old" : "");
 }
 
+Sprite Tile::slab() const {
+    return fmt::format("shell/tile_{}", hue.name);
+}
+
 std::span<const Tile> tiles() {
     return table;
+}
+
+std::vector<std::string> tileScenes() {
+    std::vector<std::string> names;
+    for (const Tile& tile : table) {
+        if (tile.launches()) names.emplace_back(tile.scene);
+    }
+    return names;
 }
 
 const Tile* tileOf(std::string_view scene) {

@@ -6,7 +6,7 @@
 namespace fb {
 
 /// What the two button animators share: a panel's elements pop in one after another whenever it is shown.
-/// An element is an object with an image or a text; one that has children fades as a whole.
+/// An element may be any interface object, and fades together with its children.
 class PopInAnimator : public Component {
 public:
     std::vector<Ref<Object>> buttons;
@@ -17,6 +17,7 @@ public:
 protected:
     struct Element {
         Ref<Object> object;
+        Ref<CanvasGroup> group;
         Vec3 scale;
         float alpha;
     };

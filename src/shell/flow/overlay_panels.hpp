@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/ui/dialogue_base_class.hpp"
+
+namespace fb {
+
+/// The popup behind the back key. It can open over a game's own popup, so when it is hidden it leaves
+/// `IsDialogueOpened` as it found it.
+class ExitPanel : public DialogueBaseClass {
+public:
+    void ExitYesButton();
+    /// Leaves the time scale as it is.
+    void HideExitPanel();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    bool openedOverPopup_ = false;
+};
+
+/// For a game's own quit button.
+class QuitApplication : public Component {
+public:
+    void DoQuitGame();
+};
+
+/// Hides its object anywhere but in the hub.
+class DisableRateusPanal : public Component {
+    void update() override;
+};
+
+} // namespace fb

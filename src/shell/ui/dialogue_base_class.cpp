@@ -1,0 +1,59 @@
+#include "shell/ui/dialogue_base_class.hpp"
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/ui.hpp"
+#include "platform/device.hpp"
+#include "shell/ui/button_animations.hpp"
+#include "tuning/app_constants.hpp"
+
+namespace fb {
+namespace {
+
+void playHaptic(platform::Haptic haptic) {
+    if (AppConstants->isHaptic) platform::vibration().play(haptic);
+}
+
+} // namespace
+
+void DialogueBaseClass::awake() {
+    if (panelUI) maxScale = panelUI->scale();
+}
+
+void DialogueBaseClass::onEnable() {
+    ResetDialogueValues();
+    OpenPanel();
+}
+
+void DialogueBaseClass::ResetDialogueValues() {
+    if (!panelParent) panelParent = object();
+    if (mainCanvasGroup) return;
+    mainCanvasGroup = panelParent->getOrAdd<CanvasGroup>();
+    mainCanvasGroup->setAlpha(0);
+}
+
+void DialogueBaseClass::OpenPanel() {
+    playHaptic(platform::Haptic::Selection);
+    AppConstants->IsDialogueOpened = true;
+    tween::killOnly(mainCanvasGroup);
+    tween::fade(mainCanvasGroup, 1, panelInDur);
+}
+
+void DialogueBaseClass::ClosePanel() {
+    fadeOut({});
+}
+
+void DialogueBaseClass::ClosePanel(Action OnComplete) {
+    myAnimatorScript->ClosePanel(callback(*this, &DialogueBaseClass::fadeOut, std::move(OnComplete)));
+}
+
+void DialogueBaseClass::fadeOut(Action beforeHiding) {
+    playHaptic(platform::Haptic::LightImpact);
+    tween::killOnly(mainCanvasGroup);
+    tween::fade(mainCanvasGroup, 0, panelOutDur).onComplete([panel = panelParent, beforeHiding] {
+        if (beforeHiding) beforeHiding();
+        AppConstants->IsDialogueOpened = false;
+        if (panel) panel->setActive(false);
+    });
+}
+
+} // namespace fb
