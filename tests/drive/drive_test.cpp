@@ -1,0 +1,110 @@
+#include "drive/commands.hpp"
+#include "scratch_directory.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace fb::drive {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Driver : public testing::Test {
+protected:
+    bool run(bool (*command)(const Options&), const Options& options) {
+        testing::internal::CaptureStdout();
+        const bool passed = command(options);
+        output = testing::internal::GetCapturedStdout();
+        return passed;
+    }
+
+    bool runScript(const std::string& text, Options options = {}) {
+        options.path = directory / "script";
+        std::ofstream(options.path) << text;
+        return run(script, options);
+    }
+
+    /// One field of every printed line of a kind.
+    std::vector<Json> printed(const std::string& kind, const std::string& field) const {
+        std::vector<Json> values;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with('{')) continue;
+            const Json entry = Json::parse(line);
+            if (entry.at("kind") == kind) values.push_back(entry.at(field));
+        }
+        return values;
+    }
+
+    ScratchDirectory directory;
+    std::string output;
+};
+
+TEST_F(Driver, AScriptCountsFromTheTopLeftAndKeepsItsStoreAcrossLaunches) {
+    ASSERT_TRUE(runScript(R"(
+        set "A key" 1.5
+        launch "Paper"
+        tap 540 1420
+        get "Roll"
+        tap 540 500
+        tree
+        quit
+        launch
+        get "Roll"
+        get "A key")"))
+        << output;
+    EXPECT_THAT(printed("scene", "name"), ElementsAre("GameSelection", "LoadingScene", "Paper", "GameSelection"));
+    EXPECT_THAT(printed("value", "value"), ElementsAre(Json(), testing::Ne(Json()), 1.5));
+    EXPECT_THAT(output, HasSubstr(R"("rect":[240,300,600,400],"text":"Roll")"));
+}
+
+TEST_F(Driver, TheSeedDecidesTheRun) {
+    const auto transcript = [&](std::uint64_t seed) {
+        EXPECT_TRUE(runScript("launch \"Paper\"\nplay\nwait 5\nget \"Roll\"", {.seed = seed})) << output;
+        return output;
+    };
+    EXPECT_EQ(transcript(7), transcript(7));
+    EXPECT_NE(transcript(7), transcript(8));
+}
+
+TEST_F(Driver, AMistakeOrAFaultFailsTheScript) {
+    for (const char* text : {"jump", "wait", "wait soon", "wait -1", "tap 1 2", "set \"Key\" [1]",
+                             "set \"Key\" 3000000000", "service \"fetch\" \"maybe\"", "launch \"Nowhere\"",
+                             "launch\ntap \"Nothing\"", "launch\ndrag 1 2 3 4 5 6", "launch\nshot \"/proc/no/a.png\"",
+                             "set \"Stage\" 3\nlaunch \"Paper\"\ntap \"Cup\""}) {
+        EXPECT_FALSE(runScript(text)) << text;
+        EXPECT_EQ(printed("error", "text").size(), 1u) << text;
+    }
+}
+
+TEST_F(Driver, PlayReportsEveryLevelInOrderEvenOneThatCrashes) {
+    EXPECT_FALSE(run(play, {.scene = "Paper", .everyLevel = true, .jobs = 2}));
+    EXPECT_THAT(printed("play", "level"), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(printed("play", "result"), ElementsAre("won", "won", "failed", "failed"));
+    EXPECT_THAT(output, testing::EndsWith("2 passed, 2 failed\n"));
+}
+
+TEST_F(Driver, TheMonkeyFindsATrapAndAnUncheckedStoredValue) {
+    EXPECT_TRUE(run(monkey, {.scene = "Paper", .seconds = 30})) << output;
+
+    EXPECT_FALSE(run(monkey, {.seed = 5, .scene = "Paper", .hostile = true, .seconds = 30}));
+    EXPECT_THAT(output, HasSubstr("negative values"));
+    EXPECT_THAT(printed("monkey", "seed"), ElementsAre(5));
+
+    EXPECT_FALSE(run(monkey, {.scene = "Clackers", .seconds = 1}));
+    EXPECT_THAT(output, HasSubstr("hub cannot be reached"));
+}
+
+TEST_F(Driver, TheGalleryHasThreePicturesOfAGameAndTheirSheet) {
+    ASSERT_TRUE(run(gallery, {.scene = "Paper", .path = directory.path()})) << output;
+    for (const char* name : {"Paper-start.png", "Paper-play.png", "Paper-result.png", "sheet-Paper-1.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(directory / name)) << name;
+    }
+}
+
+} // namespace
+} // namespace fb::drive
