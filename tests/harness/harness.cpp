@@ -68,7 +68,7 @@ void Harness::launch(const std::string& scene) {
     launch();
     app::requireScene(scene);
     runToHub();
-    if (scene != shell::hubScene) open(scene);
+    open(scene);
 }
 
 void Harness::runToHub() {
@@ -88,6 +88,7 @@ void Harness::runToHub() {
 
 void Harness::open(const std::string& scene) {
     app::requireScene(scene);
+    if (scene == shell::hubScene && scenes::activeName() == scene) return;
     shell::openScene(scene);
     waitForLoad(loadLimit);
 }

@@ -41,7 +41,10 @@ public:
     bool measure(const Round& round) {
         warmUp();
         round.launch(*this);
-        if (round.scene == shell::hubScene) open(round.scene);
+        if (round.scene == shell::hubScene) {
+            scenes::reload();
+            waitForLoad();
+        }
         timeReference();
 
         // A load lasts until the scene has been drawn once, since that is when its pictures are decoded.
