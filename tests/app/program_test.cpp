@@ -13,9 +13,9 @@ class Program : public testing::Test {
 protected:
     /// Runs the real program from another directory, with no display.
     int run(const std::string& prefix, const std::string& arguments) {
-        const std::string command =
-            fmt::format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{}' {} '{}' {} 2>&1",
-                        data.path(), prefix, FIDDLEBOX_PROGRAM, arguments);
+        const std::string command = fmt::format(
+            "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{}' {} '{}' {} 2>&1",
+            data.path(), prefix, FIDDLEBOX_PROGRAM, arguments);
         std::FILE* pipe = popen(command.c_str(), "r");
         for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) output += static_cast<char>(letter);
         const int status = pclose(pipe);

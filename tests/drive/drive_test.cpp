@@ -72,10 +72,10 @@ TEST_F(Driver, TheSeedDecidesTheRun) {
 }
 
 TEST_F(Driver, AMistakeOrAFaultFailsTheScript) {
-    for (const char* text : {"jump", "wait", "wait soon", "wait -1", "tap 1 2", "set \"Key\" [1]",
-                             "set \"Key\" 3000000000", "service \"fetch\" \"maybe\"", "launch \"Nowhere\"",
-                             "launch\ntap \"Nothing\"", "launch\ndrag 1 2 3 4 5 6", "launch\nshot \"/proc/no/a.png\"",
-                             "set \"Stage\" 3\nlaunch \"Paper\"\ntap \"Cup\""}) {
+    for (const char* text :
+         {"jump", "wait", "wait soon", "wait -1", "tap 1 2", "set \"Key\" [1]", "set \"Key\" 3000000000",
+          "service \"fetch\" \"maybe\"", "launch \"Nowhere\"", "launch\ntap \"Nothing\"", "launch\ndrag 1 2 3 4 5 6",
+          "launch\nshot \"/proc/no/a.png\"", "set \"Stage\" 3\nlaunch \"Paper\"\ntap \"Cup\""}) {
         EXPECT_FALSE(runScript(text)) << text;
         EXPECT_EQ(printed("error", "text").size(), 1u) << text;
     }
