@@ -1,3 +1,4 @@
+#include "engine/ui/ui.hpp"
 #include "shell/flow/scene_names.hpp"
 #include "shell/hub/tiles.hpp"
 #include "shell/shell_test.hpp"
@@ -59,7 +60,9 @@ TEST_F(SceneSwitch, CompletesOnceInEveryModeWhetherOrNotTheInterstitialShows) {
 TEST_F(SceneSwitch, CountsDownBeforeTheInterstitial) {
     launch("FlipCard");
     makeInterstitialDue(GameType::FlipCard);
+    addBlocker(addCanvas(scenes::root(), "Hud"), "GameOver");
     scenes::root().add<ButtonManager>().ReplayFun();
+    EXPECT_TRUE(ui::topmostAt({540, 960})->isWithin(*manager().LoadingWhenAds));
     for (const char* number : {"3", "2"}) {
         EXPECT_TRUE(shows(number));
         wait(0.72);

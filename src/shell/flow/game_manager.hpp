@@ -150,7 +150,6 @@ public:
     bool CheckNoFingerTouchOnScreen = false;
     int TimmerofIdleMrecCount = 0;
 
-    Ref<Canvas> MyCanvause;
     Ref<Text> CoffeTxt;
     Ref<Object> LoadingScreen;
     Ref<Object> LoadingWhenAds;

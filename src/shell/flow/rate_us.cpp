@@ -57,8 +57,8 @@ void GameUiController::ShowRateGameFun(int callingintux) {
 Routine GameUiController::rate(int star) {
     MonetizationServices::Analytics::SendEvent(AnalyticsType::Extras, {"Rate", std::to_string(star)});
     for (int lit = 0; lit <= star; ++lit) {
+        if (lit > 0) co_await seconds(starInterval);
         Anim.at(lit)->setEnabled(true);
-        co_await seconds(starInterval);
     }
     co_await seconds(lingerSeconds);
     RateUsPanal->setActive(false);

@@ -19,11 +19,6 @@ constexpr int virEvuvLevelPending = 3;
 constexpr int countdownStart = 3;
 constexpr float countdownStep = 0.7f;
 
-/// These would draw their models in front of a canvas that hangs in the camera's view.
-bool isThreeDimensional(GameType game) {
-    return game == GameType::Hammer3d || game == GameType::VizozEro || game == GameType::PopIt3d;
-}
-
 } // namespace
 
 void GameManager::ShowInterStatialAds(SwitchRequest request) {
@@ -114,7 +109,6 @@ void GameManager::requestInterstitial() {
 }
 
 void GameManager::ShowTimerOnCoffie() {
-    if (!isThreeDimensional(currentGameType())) MyCanvause->setMode(CanvasMode::Camera);
     countdown_.stop();
     countdown_ = run(countDown());
 }
@@ -128,7 +122,6 @@ Routine GameManager::countDown() {
 
 void GameManager::ShowTimerOnCoffieToZero() {
     countdown_.stop();
-    MyCanvause->setMode(CanvasMode::Overlay);
     CoffeTxt->setText("0");
 }
 

@@ -37,9 +37,8 @@ Object& addCover(Canvas& canvas, std::string name) {
 }
 
 void addCountdown(Object& owner, GameManager& manager) {
-    manager.MyCanvause = addCanvas(owner, "Countdown", {.order = order::countdown, .planeDistance = 1});
-    auto panel =
-        kit::panel(manager.MyCanvause, "LoadingWhenAds", {.title = "Short Break", .hue = kit::sky, .width = 760});
+    Canvas& canvas = addCanvas(owner, "Countdown", {.order = order::countdown});
+    auto panel = kit::panel(canvas, "LoadingWhenAds", {.title = "Short Break", .hue = kit::sky, .width = 800});
     panel.picture("shell/tea_break", 220);
     panel.caption("Advertisement in");
     manager.CoffeTxt = panel.bigNumber();
