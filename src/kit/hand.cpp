@@ -43,9 +43,9 @@ private:
                 const Ease pace = look_.path.size() > 3 ? Ease::Linear : Ease::InOutSine;
                 co_await tween::anchoredMove(finger_, look_.path[i], duration).ease(pace).unscaled();
             }
-            if (drags) tween::fade(hand_, 0, 0.2f).delay(0.15f).unscaled();
-            co_await tween::scale(hand_, liftedScale, 0.35f).unscaled();
-            co_await realSeconds(0.25f);
+            tween::fade(hand_, drags ? 0.6f : 1, 0.2f).unscaled();
+            co_await tween::scale(hand_, liftedScale, 0.3f).unscaled();
+            co_await tween::anchoredMove(finger_, look_.path[0], 0.3f).unscaled();
         }
     }
 

@@ -1,6 +1,7 @@
 #include "shell/install.hpp"
 
 #include "engine/core/scene.hpp"
+#include "shell/effects/liquid.hpp"
 #include "shell/flow/game_ui_controller.hpp"
 #include "shell/flow/scene_names.hpp"
 #include "shell/hub/game_selection.hpp"
@@ -13,6 +14,7 @@ namespace fb::shell {
 void install() {
     scenes::define(hubScene, buildHub);
     scenes::define(loadingScene, buildLoadingScene);
+    DynamicParticle::defineTemplate();
 }
 
 bool isHubRevealed() {

@@ -165,6 +165,8 @@ Object& Harness::waitFor(const std::string& name, double limit) {
 }
 
 void Harness::waitForLoad(double limit) {
+    // The tap just before this call may have brought the scene already.
+    if (std::exchange(loadedByLiftAt_, -1) == time_) return;
     waitFor("a scene to load", [this, before = sceneLoads_] { return sceneLoads_ > before; }, limit);
 }
 

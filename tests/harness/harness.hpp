@@ -125,6 +125,7 @@ private:
     double time_ = 0;
     double unixTimeAtStart_ = LaunchOptions().unixTime;
     int sceneLoads_ = 0;
+    double loadedByLiftAt_ = -1;
     std::map<int, Vec2> fingers_;
     std::optional<Application> application_;
 };

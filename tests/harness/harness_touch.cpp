@@ -40,7 +40,9 @@ void Harness::move(Spot spot, int finger) {
 void Harness::up(int finger) {
     fingers_.erase(finger);
     feed::fingerUp(finger);
+    const int loadsBefore = sceneLoads_;
     deliverInput();
+    loadedByLiftAt_ = sceneLoads_ > loadsBefore ? time_ : -1;
 }
 
 void Harness::back() {

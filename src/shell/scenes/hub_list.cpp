@@ -3,6 +3,8 @@
 #include "engine/ui/ui.hpp"
 #include "kit/kit.hpp"
 #include "monetization/monetization.hpp"
+#include "shell/effects/animation_aids.hpp"
+#include "shell/effects/movers.hpp"
 #include "shell/hub/companions.hpp"
 #include "shell/hub/game_selection.hpp"
 #include "shell/hub/selection_trigger.hpp"
@@ -69,6 +71,13 @@ void addPictures(Object& face, const Tile& tile, GameSelection& hub) {
         addIconVariants(face, tile, hub, DedivErid, hub.DedivEridIcon);
     } else if (tile.type == GameType::NumberMerg) {
         addIconVariants(face, tile, hub, NumberMerge, hub.NumberMergIcon);
+    } else if (tile.type == GameType::FigetSpinner) {
+        auto& spin = addPicture(face, "Picture", tile.picture).add<RotateFidget>();
+        spin.initialSpeed = 600;
+        spin.repeat = true;
+    } else if (tile.type == GameType::teethGame) {
+        addPicture(face, "Picture", tile.picture);
+        face.add<blinkeye>().eye = addPicture(face, "Eyes", "hub/teeth_eyes");
     } else {
         addPicture(face, "Picture", tile.picture);
     }

@@ -1,0 +1,135 @@
+#include "games/board/fruit_merge/game_manager.hpp"
+#include "harness/game_test.hpp"
+
+namespace fb::fruit_merge {
+namespace {
+
+using testing::ElementsAre;
+
+struct FruitMerge : GameTest {
+    FruitMerge() {
+        launch("FruitMergNewTheme");
+        wait(1);
+    }
+
+    FruitMergGameManager& game() { return *FruitMergGameManager::Instance; }
+
+    /// A fruit that hangs where it is put.
+    Ref<FruitMergFruit> hang(int kind, Vec2 at) {
+        game().InstantiateFruitSpot(at, kind);
+        const Ref<FruitMergFruit> fruit = game().fruitMergFruits.back();
+        fruit->Rb2d->setFreeze({.x = true, .y = true});
+        return fruit;
+    }
+
+    void hangApart(int count, int kind = 0) {
+        for (int i = 0; i < count; ++i) hang(kind, {-3 + i % 7, -3 + i / 7});
+        wait(0.2);
+    }
+
+    Ref<FruitMergFruit> stickInTopBar(float x) {
+        const Ref<FruitMergFruit> fruit = hang(3, {x, 2.4f});
+        wait(0.2);
+        return fruit;
+    }
+
+    std::vector<int> kindsInPlay() {
+        std::vector<int> kinds;
+        for (const auto& fruit : game().fruitMergFruits) {
+            if (fruit) kinds.push_back(fruit->id);
+        }
+        return kinds;
+    }
+};
+
+TEST_F(FruitMerge, TheFirstTwoFruitsAreAlikeAndMerge) {
+    for (int drop = 0; drop < 2; ++drop) {
+        tap(atWorld(1, 0));
+        wait(2);
+    }
+    EXPECT_THAT(kindsInPlay(), ElementsAre(2));
+    EXPECT_EQ(game().scoreText->text(), "2");
+    EXPECT_EQ(record.sounds("fruit_merge/merge_small"), 1);
+}
+
+TEST_F(FruitMerge, AFruitBetweenTwoOfItsKindMergesOnce) {
+    for (const float x : {0.f, -0.9f, 0.9f}) hang(4, {x, 0});
+    wait(0.5);
+    EXPECT_THAT(kindsInPlay(), ElementsAre(4, 5));
+    EXPECT_EQ(game().score, 5);
+}
+
+TEST_F(FruitMerge, TheLargestKindNeverMerges) {
+    for (const float x : {-1.7f, 1.7f}) hang(largestKind, {x, -2});
+    wait(0.5);
+    EXPECT_THAT(kindsInPlay(), ElementsAre(largestKind, largestKind));
+}
+
+TEST_F(FruitMerge, OneLastChanceClearsTheOldestFruitAndTheNextEndIsFinal) {
+    hangApart(12);
+    stickInTopBar(0);
+    wait(1.5);
+    EXPECT_FALSE(game().IsgameOver);
+
+    // Checks of the same fruit are still pending when the player continues.
+    press("FruitContinueLock");
+    wait(4.5);
+    EXPECT_EQ(record.ads("rewarded", "reward"), 1);
+    EXPECT_EQ(game().score, 20);
+    EXPECT_THAT(kindsInPlay(), ElementsAre(0, 0, 3));
+    EXPECT_FALSE(game().IsgameOver);
+    EXPECT_TRUE(game().CanDragFruit && game().fruitMergDropper->fruitMergFruit);
+
+    stickInTopBar(2);
+    press("Replay");
+    waitForLoad();
+    EXPECT_EQ(game().score, 0);
+}
+
+TEST_F(FruitMerge, BoostersNeedFiveFruitsAndAreFreeOnce) {
+    hangApart(4);
+    press("FruitHammerLock");
+    EXPECT_FALSE(game().CanHammerHit || settings::has(keys::hammerUsed));
+
+    const Ref<FruitMergFruit> target = hang(4, {0, 1});
+    press("FruitHammerLock");
+    tap(atWorld(2, 1));
+    EXPECT_TRUE(game().CanHammerHit);
+    tap(target);
+    wait(3);
+    EXPECT_THAT(kindsInPlay(), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(game().score, 0);
+    EXPECT_EQ(record.ads("rewarded"), 0);
+
+    press("FruitHammerLock");
+    waitFor("the reward", [this] { return game().CanHammerHit; });
+    EXPECT_EQ(record.ads("rewarded", "reward"), 1);
+}
+
+TEST_F(FruitMerge, TheUpgradeWaitsForAFruitThatCanGrow) {
+    hangApart(4);
+    const Ref<FruitMergFruit> largest = hang(largestKind, {-1.5f, 0});
+    const Ref<FruitMergFruit> small = hang(4, {2, 1});
+    press("FruitUpgradeLock");
+    tap(largest);
+    tap(small);
+    wait(1);
+    EXPECT_THAT(kindsInPlay(), ElementsAre(0, 0, 0, 0, largestKind, 5));
+    EXPECT_EQ(game().score, 5);
+}
+
+TEST_F(FruitMerge, TheCleanTakesThreeOrNearlyHalf) {
+    for (const auto [listed, removed] : {std::pair{12, 3}, {13, 6}, {20, 9}}) {
+        launch("FruitMerg");
+        wait(1);
+        hangApart(listed);
+        press("FruitCleanLock");
+        wait(1);
+        EXPECT_EQ(std::ssize(kindsInPlay()), listed - removed);
+        EXPECT_EQ(game().score, 2 * removed);
+    }
+    EXPECT_EQ(record.ads("rewarded"), 0) << "it is free again at each launch";
+}
+
+} // namespace
+} // namespace fb::fruit_merge
