@@ -24,6 +24,11 @@ double unixTimeNow() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+/// The terminal is for what the player needs to know, so the system's log shows only once the debug switch is on.
+void writeSystemLog(std::string_view line) {
+    log::write(log::Level::Info, line);
+}
+
 void play(const Arguments& arguments) {
     const settings::Store store(arguments.dataDirectory);
     platform::Journal journal(clock::realNow);
@@ -35,8 +40,8 @@ void play(const Arguments& arguments) {
         if (!problem.empty()) log::notice(problem);
     }
 
-    LaunchOptions options =
-        collection({.journal = journal, .scenario = scenario, .openAddress = desktop::openAddress, .log = log::notice});
+    LaunchOptions options = collection(
+        {.journal = journal, .scenario = scenario, .openAddress = desktop::openAddress, .log = writeSystemLog});
     options.seed = std::random_device()();
     options.unixTime = unixTimeNow();
     Application application(options);

@@ -47,6 +47,7 @@ const bool registered = addPlayer({.scenes = {"Paper"}, .play = play, .levels = 
 
 void app::installGames() {
     scenes::define("Paper", buildDice);
+    scenes::define("Stamp", buildDice);
     scenes::define("Clackers", buildTrap);
 }
 
