@@ -145,6 +145,7 @@ TEST_F(Hub, PicturesThatScrollAwayAreSwitchedOffAndComeBack) {
     press("ToysTab");
     wait(0.7);
     EXPECT_THAT(shown(), ElementsAre(false, false));
+    EXPECT_FALSE(findObject("Tile_FigetSpinner")->child(0).isActive());
     press("GamesTab");
     wait(0.7);
     EXPECT_THAT(shown(), ElementsAre(false, true));

@@ -15,7 +15,7 @@ constexpr std::string_view newerSnooker = "Snooker Final";
 void offerNewerSnooker(NextgameIcon& icon) {
     icon.CanNextgameIsNewOneOrBackToTop = true;
     icon.NameGamenameOld = std::exchange(icon.NameGamename, newerSnooker);
-    icon.OldSp = std::exchange(icon.NextGameIcon, shell::tilePicture(shell::tileOf(newerSnooker)->picture));
+    icon.OldSp = std::exchange(icon.NextGameIcon, shell::tileOf(newerSnooker)->picture);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ NextgameIcon& addNextGameIcon(Object& scene) {
     const shell::Tile& next = shell::tileAfter(scenes::activeName());
     auto& icon = scene.addChild("NextgameIcon").add<NextgameIcon>();
     icon.NameGamename = next.scene;
-    icon.NextGameIcon = shell::tilePicture(next.picture);
+    icon.NextGameIcon = next.picture;
     icon.CanReward = next.kind == shell::Tile::Kind::Locked;
     if (icon.CanReward) icon.PrefesSet = next.objectName();
     if (next.scene == olderSnooker && scenes::exists(newerSnooker)) offerNewerSnooker(icon);

@@ -123,8 +123,4 @@ const Tile& tileAfter(std::string_view scene) {
     return table[0];
 }
 
-Sprite tilePicture(std::string_view name) {
-    return Sprite::exists(name) ? name : "shell/placeholder";
-}
-
 } // namespace fb::shell

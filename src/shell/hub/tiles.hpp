@@ -44,7 +44,4 @@ const Tile* tileOf(std::string_view scene);
 /// The game that follows a scene's: the next tile that has a game in this build, round and round.
 const Tile& tileAfter(std::string_view scene);
 
-/// A tile's picture, or a stand-in while it has none.
-Sprite tilePicture(std::string_view name);
-
 } // namespace fb::shell

@@ -22,8 +22,8 @@ constexpr float headerHeight = 360;
 constexpr float footerHeight = 150;
 const Place picturePlace{.at = {0, 30}, .size = {400, 210}};
 
-Object& addPicture(Object& parent, std::string name, std::string_view picture) {
-    return kit::icon(parent, std::move(name), tilePicture(picture), picturePlace).object();
+Object& addPicture(Object& parent, std::string name, const Sprite& picture) {
+    return kit::icon(parent, std::move(name), picture, picturePlace).object();
 }
 
 void letZonesSee(Object& face, const char* tag) {
@@ -75,6 +75,7 @@ void addPictures(Object& face, const Tile& tile, GameSelection& hub) {
         auto& spin = addPicture(face, "Picture", tile.picture).add<RotateFidget>();
         spin.initialSpeed = 600;
         spin.repeat = true;
+        letZonesSee(face, SelectionTrigger::decoratedTag);
     } else if (tile.type == GameType::teethGame) {
         addPicture(face, "Picture", tile.picture);
         face.add<blinkeye>().eye = addPicture(face, "Eyes", "hub/teeth_eyes");

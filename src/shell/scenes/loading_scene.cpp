@@ -25,7 +25,7 @@ void addDestination(Object& view, const Tile& tile) {
              {.color = kit::violet.main.withAlpha(0.5f)});
     Image& card = addImage(view, "Card", tile.slab(), {.at = {0, 140}});
     card.object().setScale(1.5f);
-    kit::icon(card, "Picture", tilePicture(tile.picture), {.at = {0, 8}, .size = {440, 231}});
+    kit::icon(card, "Picture", tile.picture, {.at = {0, 8}, .size = {440, 231}});
     kit::breathe(card, 0.03f);
     kit::label(view, "Title", tile.title, {.at = {0, -220}, .size = {940, 140}}, {.size = 104});
 }

@@ -39,7 +39,7 @@ void addNextGameButton(Canvas& canvas, GameUiController& overlay) {
 
     Object& next = addBox(holder, "NextGameBtn");
     overlay.NextGameBtnImage = addImage(next, "Face", overlay.OtherSpriteNext, {.at = {0, -4}});
-    overlay.nextGameIcon = kit::icon(next, "Icon", "shell/placeholder", {.at = {0, 8}, .size = {168, 96}});
+    overlay.nextGameIcon = kit::icon(next, "Icon", "shell/mystery_box", {.at = {0, 8}, .size = {168, 96}});
     overlay.NextGameBtnImageArrow =
         addImage(next, "Arrow", overlay.OtherSpriteeArrow, {.at = {62, -54}, .size = {76, 76}});
     overlay.NextGameBtn = kit::pressable(next, true).onClick(overlay, &GameUiController::OnClickNextGameButton);
