@@ -5,6 +5,8 @@
 
 namespace fb {
 
+class RenderTarget;
+
 /// A smooth vector shape centred on its object: a rounded rectangle, which may be a circle, or a polygon.
 class ShapeRenderer : public Renderer {
 public:
@@ -51,6 +53,8 @@ public:
     /// Three indices of vertices for each triangle.
     std::vector<int> triangles;
     bool smoothEdges = true;
+    /// Stretched over the bounds, it wipes the mesh away where it is full.
+    std::shared_ptr<const RenderTarget> eraser;
 
     /// Fills an outline, keeping its order, with the sprite lying as if it were stretched over `pictureArea`.
     void setOutline(const std::vector<Vec2>& outline, const Rect& pictureArea);
