@@ -24,6 +24,8 @@ ChoiceRow& choiceRow(ObjectArg parent, const std::string& name, const ChoiceRowL
         tile.onClick(row, [&row, index] { row.picked(index); });
         row.tiles.emplace_back(tile);
     }
+    // Tiles that do not touch are drawn together, so every other one goes last: two rounds of drawing for any row.
+    for (int index = 1; index < count; index += 2) row.tiles[index]->object().moveToFront();
     return row;
 }
 

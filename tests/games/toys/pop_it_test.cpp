@@ -1,0 +1,103 @@
+#include "engine/settings/settings.hpp"
+#include "games/toys/pop_it/assembly.hpp"
+#include "games/toys/pop_it/board.hpp"
+#include "games/toys/pop_it/scene_fader.hpp"
+#include "harness/game_test.hpp"
+#include "shell/flow/game_manager.hpp"
+
+namespace fb::pop_it {
+namespace {
+
+struct PopIt : GameTest {
+    PopItScripts& toy() { return *PopItScripts::Instance; }
+    ObjectActiveAndRectPopits& assembly() { return find<ObjectActiveAndRectPopits>(); }
+    std::string shownShape() { return assembly().object().name(); }
+
+    void dropFirstPiece(float offBy) {
+        auto& piece = assembly().objectsToActivate[0]->require<DollDragEat>();
+        drag({piece, Spot(piece.RectDestination) + Vec2{offBy, 0}});
+        wait(0.4);
+    }
+};
+
+TEST_F(PopIt, TheClassicBoardFlipsWithoutAnInterstitialAndTheCountGoesOn) {
+    launch("PopitGame");
+    GameManager::Instance->pakkaAdd = true;
+    record.clear();
+    ASSERT_EQ(play(), PlayResult::Won);
+    ASSERT_EQ(play(), PlayResult::Won);
+    EXPECT_TRUE(shows("84"));
+    EXPECT_EQ(record.ads("interstitial"), 0);
+}
+
+TEST_F(PopIt, TheFreeShapesComeRoundInTurn) {
+    launch("ShapePopit");
+    for (const char* next : {"apple", "fish", "heart"}) {
+        ASSERT_EQ(play(), PlayResult::Won);
+        wait(5);
+        EXPECT_EQ(shownShape(), next);
+    }
+}
+
+TEST_F(PopIt, APieceSnapsOnlyNearItsPlace) {
+    launch("ShapePopit");
+    wait(0.5);
+    dropFirstPiece(251);
+    EXPECT_EQ(assembly().CountToActive, 0);
+    dropFirstPiece(249);
+    EXPECT_EQ(assembly().CountToActive, 1);
+}
+
+TEST_F(PopIt, ClosingTheBarOverAHiddenBoardStartsItsAssemblyOver) {
+    launch("ShapePopit");
+    wait(0.5);
+    dropFirstPiece(0);
+    GameManager::Instance->pakkaAdd = true;
+    record.clear();
+    press("OpenShapes");
+    EXPECT_FALSE(toy().myPrees->current().PopShame->isActive());
+    press("CloseShapes");
+    wait(2);
+    EXPECT_EQ(assembly().CountToActive, 0);
+    EXPECT_EQ(record.ads("interstitial"), 0);
+    EXPECT_EQ(record.events("FigetPopit"), 0);
+
+    for (int piece = 0; piece < assembly().CountToPalce; ++piece) assembly().PlacedCount();
+    press("CloseShapes");
+    wait(1);
+    EXPECT_TRUE(assembly().PopParent->isActive());
+}
+
+TEST_F(PopIt, AShapePickedDuringTheCelebrationStays) {
+    launch("ShapePopit");
+    ASSERT_EQ(play(), PlayResult::Won);
+    press("OpenShapes");
+    wait(0.2);
+    press("Shape2");
+    wait(5);
+    EXPECT_EQ(shownShape(), "fish");
+}
+
+TEST_F(PopIt, ALockedShapeComesAfterItsAdvertisement) {
+    launch("ShapePopit");
+    wait(3);
+    press("OpenShapes");
+    wait(0.2);
+    tap("ShapePopitBoard4");
+    wait(3);
+    EXPECT_EQ(shownShape(), "butterfly");
+    EXPECT_EQ(settings::getInt("ShapePopitBoard4"), 1);
+    EXPECT_TRUE(toy().myPrees->current().CanFreePlay);
+}
+
+TEST_F(PopIt, TheFaderLeadsToTheGallery) {
+    launch("PopitGame");
+    find<AnimEvent>().AnimEventCalled();
+    wait(2.2);
+    EXPECT_EQ(scenes::activeName(), "PopitGame");
+    wait(0.3);
+    EXPECT_EQ(scenes::activeName(), galleryScene);
+}
+
+} // namespace
+} // namespace fb::pop_it
