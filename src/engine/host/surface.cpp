@@ -8,6 +8,16 @@
 
 #include <stdexcept>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Libraries stay loaded under the leak checker. What the graphics driver keeps in its own globals would otherwise
+// read as lost once it is unloaded, and hide our leaks among its own.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+#endif
+
 namespace fb {
 namespace {
 

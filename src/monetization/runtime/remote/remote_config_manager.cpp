@@ -53,6 +53,8 @@ public:
     Event<> OnFetchComplete;
     Event<bool, const std::string&> OnFetchCompleteWithSuccess;
 
+    const platform::RemoteConfig::Defaults& registered() const { return defaults; }
+
     void AddOrUpdateValue(const std::string& key, platform::RemoteConfig::Default value) {
         if (defaults.insert_or_assign(key, std::move(value)).second) {
             Message::Log(Tag::Firebase, "RemoteKey Added : " + key);
@@ -149,6 +151,10 @@ void CreateAndUpdateConfig() {
 
 void AddOrUpdateValue(const std::string& key, platform::RemoteConfig::Default value) {
     remoteConfig->AddOrUpdateValue(key, std::move(value));
+}
+
+const platform::RemoteConfig::Defaults& registeredDefaults() {
+    return remoteConfig->registered();
 }
 
 void Initialize() {

@@ -23,6 +23,7 @@ namespace RemoteConfigManager {
 constexpr const char* runtimeSettingsKey = "AdsSettings540";
 
 void AddOrUpdateValue(const std::string& key, platform::RemoteConfig::Default value);
+const platform::RemoteConfig::Defaults& registeredDefaults();
 /// Hands the defaults to the service and fetches. There is no retry.
 void Initialize();
 /// Forgets the defaults, the handlers and the live record.
