@@ -1,5 +1,6 @@
 #include "engine/render/scene_painting.hpp"
 
+#include "engine/core/lifecycle.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/frame.hpp"
@@ -122,7 +123,9 @@ View overlayView() {
 
 void paintScene(Frame& frame) {
     const std::vector<Renderer*>& renderers = RendererList::current().renderers();
-    const std::vector<Camera*> cameras = Camera::all();
+    // Nothing is painted that a full-screen cover would hide.
+    const Renderer* cover = lifecycle::cover() ? lifecycle::cover()->get<Renderer>() : nullptr;
+    const std::vector<Camera*> cameras = cover ? std::vector<Camera*>{} : Camera::all();
     if (!cameras.empty()) frame.background = cameras.front()->background.withAlpha(1);
 
     for (const Camera* camera : cameras) {
@@ -136,7 +139,8 @@ void paintScene(Frame& frame) {
 
     ViewPainting overlays(frame, overlayView());
     for (Renderer* renderer : renderers) {
-        if (renderer->pass() == RenderPass::Overlay) overlays.add(*renderer, RenderPass::Overlay);
+        const bool hidden = cover && renderer->order < cover->order;
+        if (renderer->pass() == RenderPass::Overlay && !hidden) overlays.add(*renderer, RenderPass::Overlay);
     }
     overlays.paint();
 }
