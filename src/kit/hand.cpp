@@ -30,10 +30,8 @@ private:
     }
 
     Routine perform() {
-        const bool drags = look_.path.size() > 1;
         while (true) {
             finger_->rect().setAnchoredPosition(look_.path.at(0));
-            tween::fade(hand_, 1, 0.2f).unscaled();
             co_await tween::scale(hand_, 1, 0.3f).from(liftedScale).ease(Ease::InQuad).unscaled();
             tween::scale(ripple_, 1, 0.5f).from(0.2f).unscaled();
             tween::fade(ripple_, 0, 0.5f).from(0.9f).unscaled();
@@ -43,7 +41,6 @@ private:
                 const Ease pace = look_.path.size() > 3 ? Ease::Linear : Ease::InOutSine;
                 co_await tween::anchoredMove(finger_, look_.path[i], duration).ease(pace).unscaled();
             }
-            tween::fade(hand_, drags ? 0.6f : 1, 0.2f).unscaled();
             co_await tween::scale(hand_, liftedScale, 0.3f).unscaled();
             co_await tween::anchoredMove(finger_, look_.path[0], 0.3f).unscaled();
         }

@@ -22,8 +22,8 @@ Text& label(ObjectArg parent, std::string name, std::string text, const Place& p
 
 Text& pill(ObjectArg parent, std::string name, std::string text, const Place& place, const PillLook& look) {
     const float height = place.size.y;
-    Image& plate =
-        addPlate(parent, std::move(name), place, {.color = look.hue.main.withAlpha(0.86f), .radius = height});
+    Image& plate = addPlate(parent, std::move(name), place,
+                            {.color = look.hue.main.withAlpha(isLight(look.hue.main) ? 1 : 0.88f), .radius = height});
     const float iconRoom = look.icon ? height * 0.7f : 0;
     if (look.icon) {
         icon(plate, "Icon", look.icon,
