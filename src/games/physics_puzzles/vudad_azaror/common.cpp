@@ -1,0 +1,73 @@
+#include "games/physics_puzzles/vudad_azaror/common.hpp"
+
+#include "engine/settings/settings.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/text.hpp"
+#include "games/physics_puzzles/vudad_azaror/events.hpp"
+#include "monetization/app/firebase_initialize.hpp"
+#include "monetization/app/services.hpp"
+#include "shell/flow/game_manager.hpp"
+#include "shell/flow/game_ui_controller.hpp"
+#include "tuning/app_constants.hpp"
+
+namespace fb::vudad_azaror {
+
+void EventListener::onDisable() {
+    const auto leave = [this](auto&... lists) { (lists.unsubscribe(*this), ...); };
+    Events& hub = *events;
+    leave(hub.OnGameStarted, hub.OnTouchDown, hub.OnTouchUp, hub.OnLineConnected, hub.OnLineDisconnected,
+          hub.OnItemPicked, hub.OnGameCompleteEarly, hub.OnGameComplete, hub.OnGameFailed, hub.OnParticleHit,
+          hub.OnGamePaused, hub.OnSceneLoaded, hub.OnHintButtonClicked, hub.OnHandSkinInitialize, hub.OnCoinUpdate);
+}
+
+bool isSwitchedOn(const char* key) {
+    return settings::getInt(key) == 1;
+}
+
+void afterIntro(Component& owner, Action action) {
+    constexpr float introLength = 2.3f;
+    if (isSwitchedOn(keys::cameraIntro)) {
+        owner.after(introLength, std::move(action));
+    } else {
+        action();
+    }
+}
+
+void show(ObjectArg object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+Tween typeText(ObjectArg label, std::string text, float duration) {
+    const Ref<Text> target = label->require<Text>();
+    const auto showLetters = [target, text](int count) { target->setText(text.substr(0, count)); };
+    return tween::value(target, 0, static_cast<int>(text.size()), duration, showLetters).ease(Ease::Linear);
+}
+
+Tween scrollList(ObjectArg list, float from, float to, float duration) {
+    const Ref<ScrollView> view = list->require<ScrollView>();
+    return tween::value(view, from, to, duration, [view](float share) { view->setNormalizedPosition({0, share}); });
+}
+
+void vibrate(int milliseconds) {
+    if (AppConstants->isHaptic) GameUiController::Ins->TapVibrateCustom(milliseconds);
+}
+
+void showBannerIfAllowed() {
+    if (GameManager::Instance && !GameManager::Instance->CanBannerShowOnSplesh) MonetizationServices::Ads::ShowBanner();
+}
+
+void requestInterstitial(std::string raw, std::string placement) {
+    GameManager::Instance->ShowInterStatialAds({.mode = AdBreak::LoadingScreen,
+                                                .then = AfterAd::Continue,
+                                                .raw = std::move(raw),
+                                                .placement = std::move(placement),
+                                                .buildIndex = -1});
+}
+
+void report(const std::string& group, const std::string& name, const std::string& gameEvent) {
+    sendGameEvent(analyticsName, group, name);
+    FirebaseInitialize::LogEventGame(gameEvent);
+}
+
+} // namespace fb::vudad_azaror

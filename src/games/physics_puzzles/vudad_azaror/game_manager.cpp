@@ -1,0 +1,178 @@
+#include "games/physics_puzzles/vudad_azaror/game_manager.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/tween/tween.hpp"
+#include "games/physics_puzzles/vudad_azaror/audio.hpp"
+#include "games/physics_puzzles/vudad_azaror/bubbles.hpp"
+#include "games/physics_puzzles/vudad_azaror/coins.hpp"
+#include "games/physics_puzzles/vudad_azaror/common.hpp"
+#include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
+#include "games/physics_puzzles/vudad_azaror/motion.hpp"
+#include "kit/effects.hpp"
+#include "monetization/monetization.hpp"
+#include "platform/device.hpp"
+
+namespace fb::vudad_azaror {
+namespace {
+
+using Game = VudadAzarorGameManager;
+using Coins = VudadAzarorCoinsManager;
+
+int position() {
+    return *VudadAzarorLevelManager::currentLevel;
+}
+
+void reportLevel(const std::string& outcome) {
+    const std::string level = "LEVEL " + std::to_string(position());
+    report(level, outcome, level + outcome);
+    AdjustTrackingManager->Level = position();
+}
+
+} // namespace
+
+Game::VudadAzarorGameManager()
+    : expressionsListSuccess{"Perfect!",     "Bravo!",        "Excellent!",   "Marvellous!", "Outstanding!",
+                             "Well done!",   "Impressive!",   "You did it!",  "Fantastic!",  "Incredible!",
+                             "Superb!",      "Great job!",    "Wonderful!",   "Terrific!",   "Amazing!",
+                             "Nice work!",   "Awesome!",      "Good going!",  "Keep it up!", "Very nice!",
+                             "Top-notch!",   "Fabulous!",     "Thumbs up!",   "Way to go!",  "High five!",
+                             "Well played!", "Keep rocking!", "Keep shining!"},
+      expressionsListFailure{"Don't worry!",     "Keep trying!",   "You've got this!",     "Stay persistent!",
+                             "Learn and grow!",  "Next time!",     "Believe in yourself!", "Keep going!",
+                             "Mistakes happen!", "Persevere!",     "You're improving!",    "Stay positive!",
+                             "Stay determined!", "Don't give up!", "Keep your chin up!",   "Stay motivated!",
+                             "Progress is key!", "Keep pushing!",  "You can do it!",       "Stay resilient!",
+                             "Dont give up!"} {}
+
+void Game::awake() {
+    if (position() > lastTutorialPosition) {
+        const bool failed = std::exchange(*isLevelFailed, false);
+        show(hintBubble, failed);
+        show(handBubble, !failed);
+    }
+    instance = *this;
+    mainCam = Camera::main();
+    tween::to(hintMat, &HintMaterial::textureOffset, {-1000, 0}, 1000)
+        .ease(Ease::Linear)
+        .loops(tween::forever, Loop::Incremental);
+}
+
+void Game::onEnable() {
+    events->OnGamePaused.subscribe(*this, &Game::IsGamePaused);
+    events->OnGameComplete.subscribe(*this, &Game::OnGameWin);
+    events->OnGameFailed.subscribe(*this, &Game::OnGameLoose);
+}
+
+void Game::start() {
+    showBannerIfAllowed();
+    input::setMultiTouch(false);
+    platform::device().keepScreenAwake();
+    events->OnCoinsNotAvailable.clear();
+    events->OnCoinsNotAvailable.subscribe(*this, [this] { show(noCoinsPanel); });
+    currentOrthoSize = mainCam->size;
+    afterIntro(*this, [this] { show(bottomUiBtns); });
+    after(isSwitchedOn(keys::cameraIntro) ? 1 : 0.1f, &Game::StartGame);
+}
+
+void Game::StartGame() {
+    reportLevel("_Start");
+    AdjustTrackingManager->LevelStartEvent();
+    if (!AppConstants->isSound) {
+        musicIndex = dice().range(1, 3);
+        play(music());
+    }
+    events->OnGameStarted();
+    afterIntro(*this, [this] {
+        events->OnTouchDown.subscribe(*this, &Game::CameraZoomIn);
+        events->OnTouchUp.subscribe(*this, &Game::CameraZoomBack);
+    });
+}
+
+void Game::CameraZoomIn() {
+    zoomTo(currentOrthoSize - 0.1f);
+}
+
+void Game::CameraZoomBack() {
+    zoomTo(currentOrthoSize);
+}
+
+void Game::zoomTo(float size) {
+    if (!isPaused) tween::cameraSize(mainCam, size, 0.15f).ease(Ease::Linear);
+}
+
+void Game::OnGameWin() {
+    stopFlyingBubble();
+    *isLevelFailed = false;
+    show(bottomUiBtns, false);
+    after(0.5f, &Game::ShowGameWonPanel);
+    after(0.5015f, [this] {
+        *Coins::isCoinAnimationON = false;
+        typeText(cheeringTextForLvlWin, dice().pick(expressionsListSuccess), 0.5f);
+    });
+    after(1.5f, callback(VudadAzarorLevelManager::instance, &VudadAzarorLevelManager::LoadNextLevel));
+}
+
+void Game::ShowGameWonPanel() {
+    reportLevel("_Complete");
+    AdjustTrackingManager->LevelFinishedSuccessEventResonwin(0);
+    for (const Ref<Object>& part : {GameOverPanel, successBadge, gameWinPanel, winParticles}) show(part);
+    kit::celebrate();
+    *Coins::isCoinAnimationON = true;
+}
+
+void Game::OnGameLoose() {
+    stopFlyingBubble();
+    *isLevelFailed = true;
+    reportLevel("_Fail");
+    AdjustTrackingManager->LevelFinishedFailEvent(0, "collision");
+    events->OnTouchUp.unsubscribe(*this);
+    ShakeCamera::instance->OnShakeCamera(0.3f, 0.1f);
+    if (!AppConstants->isSound) pause(music());
+    play("TouchFailure");
+    events->OnGameComplete.unsubscribe(*this);
+    show(bottomUiBtns, false);
+    after(0.5f, &Game::ShowGameLoosePanel);
+    after(1, [this] {
+        typeText(cheeringTextForLvlFailed, dice().pick(expressionsListFailure), 1);
+        play(music());
+    });
+}
+
+void Game::ShowGameLoosePanel() {
+    constexpr int dogLevel = 5;
+    show(GameOverPanel);
+    show(failedBadge);
+    play(loadedLevelNumber() == dogLevel ? "DogLoseSound" : "Dialogue_Lose");
+    const bool newButtons = isSwitchedOn(keys::newFailureButtons);
+    show(failPanel_DefaultUi, !newButtons);
+    show(failPanel_NewUi, newButtons);
+    show(gameFailedPanel);
+}
+
+void Game::HintButtonClick() {
+    AdjustTrackingManager->Ad_placement = "Hint";
+    MonetizationServices::Ads::ShowRewarded(callback(*this, &Game::GiveRewardOnHintBtn),
+                                            "VozazErediz_Hint" + std::to_string(position()));
+}
+
+void Game::GiveRewardOnHintBtn() {
+    play("Hint");
+    events->OnHintButtonClicked();
+    ++AdjustTrackingManager->PlayOnCount;
+}
+
+void Game::GetCoinsOnReward() {
+    AdjustTrackingManager->Ad_placement = "Coins";
+    MonetizationServices::Ads::ShowRewarded(callback(*this, &Game::GiveCoinsRewardAfterVideo),
+                                            "VozazErediz_GetFreeCoins_Gameplay");
+}
+
+void Game::GiveCoinsRewardAfterVideo() {
+    awardFreeCoins(*GetCoinsBtn, [] {
+        VudadAzarorLevelManager::instance->LoadNextLevelAfterReward();
+        *Coins::isCoinAnimationON = false;
+    });
+}
+
+} // namespace fb::vudad_azaror

@@ -1,0 +1,201 @@
+#include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/template.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/settings/settings.hpp"
+#include "engine/tween/tween.hpp"
+#include "games/physics_puzzles/vudad_azaror/audio.hpp"
+#include "games/physics_puzzles/vudad_azaror/bubbles.hpp"
+#include "games/physics_puzzles/vudad_azaror/coins.hpp"
+#include "games/physics_puzzles/vudad_azaror/common.hpp"
+#include "games/physics_puzzles/vudad_azaror/menus.hpp"
+#include "games/physics_puzzles/vudad_azaror/shop.hpp"
+#include "monetization/monetization.hpp"
+#include "monetization/runtime/core/thread_dispatcher.hpp"
+
+namespace fb::vudad_azaror {
+namespace {
+
+using Manager = VudadAzarorLevelManager;
+
+constexpr int firstReplayPosition = 5;
+constexpr int lastReplayPosition = 19;
+constexpr int highestShownLevel = 999'999;
+constexpr int shopOfferInterval = 4;
+
+std::vector<int> levelOrder() {
+    const auto& remote = FirebaseInitialize::Instance;
+    const bool usable = remote && !remote->LevelvozazErediz.Level.empty();
+    return usable ? remote->LevelvozazErediz.Level : default_records::vudadAzaror().Level;
+}
+
+int withinOrder(int position) {
+    const int last = static_cast<int>(levelOrder().size()) - 1;
+    if (position >= 0 && position <= last) return position;
+    return std::min(dice().range(firstReplayPosition, lastReplayPosition + 1), last);
+}
+
+} // namespace
+
+void PersistableSO::awake() {
+    if (Instance) return object().destroy();
+    Instance = *this;
+    currentLevelNumProgressive = std::clamp(settings::getInt(keys::shownLevel, 1), 1, highestShownLevel);
+    const int stored = settings::getInt(keys::position);
+    currentLevelNumReal = withinOrder(stored);
+    // Stored, so that a retry plays the same level.
+    if (currentLevelNumReal != stored) WriteData(currentLevelNumReal);
+}
+
+void PersistableSO::IncreaseLevelNumber(int currentLevelNum) {
+    ++currentLevelNumProgressive;
+    currentLevelNumReal = withinOrder(currentLevelNum);
+    WriteData(currentLevelNumReal);
+}
+
+void PersistableSO::WriteData(int currentLvl) {
+    settings::setInt(keys::position, currentLvl);
+    settings::setInt(keys::shownLevel, currentLevelNumProgressive);
+}
+
+void PersistableSO::ClearDataSet() {
+    settings::setInt(keys::position, 0);
+    settings::setInt(keys::shownLevel, 1);
+}
+
+void Manager::start() {
+    *currentLevel = PersistableSO::Instance->currentLevelNumReal;
+    after(0.3f, &Manager::offerShop);
+    if (isSwitchedOn(keys::zonedBackground) && *currentLevel < std::ssize(levelsBgColor)) {
+        Camera::main().background = levelsBgColor[*currentLevel];
+    }
+    pauseAllAmbience();
+    loadLevel();
+    if (isSwitchedOn(keys::cameraIntro)) {
+        after(1, &Manager::GameStart);
+    } else {
+        GameStart();
+    }
+    VudadAzarorAudioManager::instance->BgSoundOn();
+}
+
+int Manager::GetCurrentProgressionLevelIndex(int lvIndex) const {
+    const std::vector<int> order = levelOrder();
+    return lvIndex >= 0 && lvIndex < std::ssize(order) ? order[lvIndex] : -1;
+}
+
+void Manager::loadLevel() {
+    if (*currentLevel > maxLevels) return;
+    const std::string name = levelPrefix + std::to_string(GetCurrentProgressionLevelIndex(*currentLevel));
+    if (currentLevelPrefab) currentLevelPrefab->destroy();
+    const Template recipe = templates::find("LevelsVudad/" + name);
+    if (!recipe) return;
+    currentLevelPrefab = instantiate(recipe).setName(name);
+    levelScript = currentLevelPrefab->get<VudadAzarorLevelScript>();
+}
+
+void Manager::GameStart() {
+    currentSceneIndex = scenes::activeName();
+    after(1, &Manager::typeLevelNumber);
+    events->OnGameFailed.subscribe(*this, [] { vibrate(70); });
+    events->OnItemPicked.subscribe(*this, [] { stopFlyingBubble(); });
+    after(0.3f, &Manager::offerLevelSelection);
+    show(SkipLevelButton, *currentLevel > lastTutorialPosition);
+}
+
+void Manager::typeLevelNumber() {
+    const std::string title = "LEVEL " + std::to_string(PersistableSO::Instance->currentLevelNumProgressive);
+    typeText(levelNumText, title, 0.5f).owner(*this).onUpdate([this] {
+        if (lettersSounded > levelNumText->text().size()) return;
+        playOneShot("TypeSound");
+        ++lettersSounded;
+    });
+}
+
+void Manager::offerShop() {
+    if (settings::getInt(keys::shopOffered) != 0 || *currentLevel % shopOfferInterval != 0 || !handSelectionPanel)
+        return;
+    show(handSelectionPanel);
+    tween::scale(handSelectionPanel, Vec2{1}, 0.2f).from(Vec2{0.7f});
+    settings::setInt(keys::shopOffered, 1);
+}
+
+void Manager::offerLevelSelection() {
+    if (!std::exchange(*showLevelSelectionOnGameComplete, false)) return;
+    tween::scale(levelSelectionPanel, 1, 1).from(0.f);
+    show(levelSelectionPanel);
+}
+
+void Manager::LoadNextLevel() {
+    if (*VudadAzarorCoinsManager::isCoinAnimationON || hasAdvanced) return;
+    if (!isSwitchedOn(keys::fewerAds) || *currentLevel % 2 == 0) requestInterstitial("nextLevel");
+    advance();
+}
+
+void Manager::LoadNextLevelAfterReward() {
+    if (hasAdvanced) return;
+    AdjustTrackingManager->Level = *currentLevel;
+    AdjustTrackingManager->LevelFinishedSuccessEventWithreason(0, "skip");
+    advance();
+}
+
+void Manager::advance() {
+    hasAdvanced = true;
+    settings::setInt(keys::shopOffered, 0);
+    PersistableSO::Instance->IncreaseLevelNumber(++*currentLevel);
+    settings::setInt(keys::lastAdvance, *currentLevel);
+    ReloadScene();
+}
+
+void Manager::LoadNextLevelWithRewardedVideo(const std::string&) {
+    AdjustTrackingManager->Ad_placement = "Skip";
+    MonetizationServices::Ads::ShowRewarded(callback(*this, &Manager::LoadNextLevelAfterReward),
+                                            "VozazErediz_SkipLevel" + std::to_string(*currentLevel));
+}
+
+void Manager::ReloadCurrentLevel() {
+    after(delayBeforeNextLevel, &Manager::ReloadScene);
+}
+
+void Manager::ReloadScene() {
+    requestInterstitial("retry");
+    ThreadDispatcher::Enqueue([fader = VudadAzarorFadeSceneLoader::instance, scene = currentSceneIndex] {
+        if (fader) fader->LoadScene(scene);
+    });
+}
+
+void Manager::InitHandSkin() {
+    *currentSkinIndex = storedSkin();
+    dressHand(*currentSkinIndex);
+}
+
+void Manager::SetCurrentHandGot(int index) {
+    if (index < 0 || index >= std::ssize(handSkinSprites_Open)) return;
+    dressHand(index);
+    settings::setInt(keys::skin, index);
+}
+
+void Manager::dressHand(int index) {
+    events->OnHandSkinInitialize(handSkinSprites_Open.at(index), handSkinSprites_Close.at(index),
+                                 handSkinShineParticleColor.at(index));
+}
+
+void Manager::ShowClaimPanel() {
+    play("ClaimPanelShow");
+    show(newHandMeterPanel, false);
+    show(claimPanel);
+}
+
+void Manager::ClaimButton() {
+    play("RewardClaimed");
+    LoadNextLevelAfterReward();
+}
+
+int loadedLevelNumber() {
+    const auto& manager = Manager::instance;
+    return manager && manager->levelScript ? manager->levelScript->number() : -1;
+}
+
+} // namespace fb::vudad_azaror

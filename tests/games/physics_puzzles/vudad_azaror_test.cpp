@@ -1,0 +1,205 @@
+#include "games/physics_puzzles/vudad_azaror/arm.hpp"
+#include "games/physics_puzzles/vudad_azaror/audio.hpp"
+#include "games/physics_puzzles/vudad_azaror/coins.hpp"
+#include "games/physics_puzzles/vudad_azaror/common.hpp"
+#include "games/physics_puzzles/vudad_azaror/hand.hpp"
+#include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
+#include "games/physics_puzzles/vudad_azaror/level_plan.hpp"
+#include "games/physics_puzzles/vudad_azaror/shop.hpp"
+#include "harness/game_test.hpp"
+
+namespace fb::vudad_azaror {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+struct VudadAzaror : GameTest {
+    void startAt(int position) {
+        set(keys::position, position);
+        set(keys::shopOffered, 1);
+        if (running()) {
+            open(sceneName);
+        } else {
+            launch(sceneName);
+        }
+        wait(0.5);
+    }
+
+    static VudadAzarorLevelManager& levels() { return *VudadAzarorLevelManager::instance; }
+    static HandTargetGrabber& hand() { return *HandTargetGrabber::instance; }
+    static int bends() { return static_cast<int>(ArmController::instance->lineRenderer->points.size()) - 2; }
+
+    static std::vector<std::string> loopsPlaying() {
+        std::vector<std::string> names;
+        for (const Sound& sound : VudadAzarorAudioManager::instance->sounds) {
+            if (sound.loop && sound.source->isPlaying()) names.push_back(sound.name);
+        }
+        return names;
+    }
+
+    void reachStraightForTarget() {
+        const LevelPlan plan = LevelPlan::load(loadedLevelNumber());
+        down(atWorld(plan.hint.front()));
+        slide({atWorld(plan.hint.front()), atWorld(plan.target)}, 0.8);
+        wait(0.5);
+        up();
+    }
+};
+
+TEST_F(VudadAzaror, AFirstVisitOffersTheShopAndAWinAdvancesByItself) {
+    launch(sceneName);
+    wait(0.5);
+    EXPECT_TRUE(shows("ShopPanel"));
+    ASSERT_EQ(play(), PlayResult::Won);
+    waitForLoad();
+    EXPECT_EQ(settings::getInt(keys::position), 1);
+    EXPECT_EQ(settings::getInt(keys::shownLevel), 2);
+    EXPECT_EQ(coinBalance(), 0);
+    EXPECT_GT(record.events("LEVEL 0"), 0);
+    EXPECT_GT(record.events("_Complete"), 0);
+}
+
+TEST_F(VudadAzaror, TheArmWrapsAndUnwrapsAtAnySpeed) {
+    for (const double seconds : {3.0, 0.6, 0.25}) {
+        startAt(1);
+        for (Object* hazard : findAllTagged(tags::character)) hazard->setActive(false);
+        const LevelPlan plan = LevelPlan::load(2);
+        const Vec2 peg = plan.pegs.front();
+        std::vector<Vec2> way{plan.hint.front(), peg + Vec2{1.4f, -1.4f}, peg + Vec2{1.4f, 1.6f}, peg + Vec2{-3, 1.6f}};
+        const auto follow = [&] {
+            for (std::size_t i = 1; i < way.size(); ++i) {
+                slide({atWorld(way[i - 1]), atWorld(way[i])}, seconds / 10);
+                wait(0.3);
+            }
+        };
+        down(atWorld(way.front()));
+        follow();
+        EXPECT_GE(bends(), 2) << seconds;
+        std::ranges::reverse(way);
+        follow();
+        EXPECT_EQ(bends(), 0) << seconds;
+        up();
+    }
+}
+
+TEST_F(VudadAzaror, AFlickAcrossACharacterFailsAndTheRetryBringsAHintBubble) {
+    startAt(3);
+    const Vec2 start = hand().object().position();
+    down(atWorld(start));
+    move(atWorld(0, 4));
+    wait(0.3);
+    up();
+    ASSERT_TRUE(hand().isLevelFailed);
+    press("Retry");
+    waitForLoad();
+    wait(0.5);
+    EXPECT_EQ(settings::getInt(keys::position), 3);
+    EXPECT_NE(findObject("HintBubble"), nullptr);
+    EXPECT_EQ(findObject("Hint"), nullptr);
+    press("HintButton");
+    EXPECT_TRUE(waitUntil([] { return findObject("Hint") != nullptr; }));
+    EXPECT_THAT(record.placements("rewarded"), Contains("VozazErediz_Hint3"));
+}
+
+TEST_F(VudadAzaror, NoLevelEndsByItselfAndOnlyTheFirstIsWonStraight) {
+    for (int position = 0; position < levelCount; ++position) {
+        startAt(position);
+        wait(7);
+        ASSERT_FALSE(hand().isLevelFailed || hand().isItemPicked) << "level " << position + 1;
+        reachStraightForTarget();
+        wait(0.1);
+        EXPECT_EQ(hand().isItemPicked, position == 0) << "level " << position + 1;
+    }
+}
+
+TEST_F(VudadAzaror, ASceneAdvancesOnce) {
+    startAt(4);
+    levels().ClaimButton();
+    levels().NoThanksBtn();
+    levels().LoadNextLevelAfterReward();
+    waitForLoad();
+    EXPECT_EQ(settings::getInt(keys::position), 5);
+}
+
+TEST_F(VudadAzaror, FreeCoinsHoldTheWinUntilTheyHaveLanded) {
+    startAt(0);
+    reachStraightForTarget();
+    press("FreeCoins");
+    waitForLoad(60);
+    EXPECT_EQ(coinBalance(), 125);
+    EXPECT_EQ(settings::getInt(keys::position), 1);
+}
+
+TEST_F(VudadAzaror, MusicAndAmbienceDoNotPileUp) {
+    startAt(4);
+    EXPECT_THAT(loopsPlaying(), Contains("Snoring"));
+    press("Skip");
+    waitForLoad(60);
+    wait(0.5);
+    EXPECT_THAT(loopsPlaying(), ElementsAre(testing::StartsWith("BgMusic"), "Skibidi"));
+    press("Shop");
+    EXPECT_THAT(loopsPlaying(), ElementsAre("ShopBgSound"));
+    startAt(0);
+    EXPECT_THAT(loopsPlaying(), ElementsAre(testing::StartsWith("BgMusic")));
+}
+
+TEST_F(VudadAzaror, LeavingWhileCoinsFlySettlesThemAndUnlocksOutliveTheRun) {
+    set(keys::coins, 400);
+    startAt(1);
+    press("Shop");
+    press("Unlock1");
+    EXPECT_EQ(coinBalance(), 400);
+    scenes::reload();
+    wait(0.5);
+    EXPECT_EQ(coinBalance(), 275);
+    EXPECT_EQ(PersistantCoinPool::instance->coinPool.size(), 10u);
+
+    press("Shop");
+    wait(2.5);
+    press("Unlock3");
+    wait(2);
+    EXPECT_EQ(coinBalance(), 25);
+    press("Unlock2");
+    waitFor("the reward", [] { return storedSkin() == 2; }, 60);
+    press("Unlock5");
+    press("GetCoins");
+    waitFor("the coins", [] { return *VudadAzarorCoinsManager::isCoinAnimationON; }, 60);
+    quit();
+
+    launch(sceneName);
+    EXPECT_EQ(coinBalance(), 150);
+    std::vector<int> unlocked;
+    for (const ShopItem& item : ShopData::load().ShopItemData) {
+        if (item.UnlockStatus) unlocked.push_back(item.ItemIndex);
+    }
+    EXPECT_THAT(unlocked, ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(VudadAzaror, TheMeterGrantsNothingBeforeItsNeedleHasMetAHand) {
+    startAt(1);
+    show(levels().newHandMeterPanel);
+    press("Stop");
+    EXPECT_EQ(record.ads("rewarded"), 0);
+    wait(2);
+    press("Stop");
+    waitFor("Claim", 60);
+    EXPECT_EQ(ShopData::load().ShopItemData.at(storedSkin()).itemStatus, ShopItemStatus::RewardBased);
+}
+
+TEST_F(VudadAzaror, APositionOutsideTheOrderIsDrawnAfresh) {
+    for (const int stored : {-4, levelCount, 2'000'000'000}) {
+        startAt(stored);
+        EXPECT_THAT(*VudadAzarorLevelManager::currentLevel, testing::AllOf(testing::Ge(5), testing::Le(19)));
+    }
+    quit();
+    remote("LevelsOrderVozazErediz", R"({"Level":[9,99,7]})");
+    startAt(30);
+    EXPECT_EQ(loadedLevelNumber(), 7);
+    startAt(1);
+    press("Shop");
+    EXPECT_EQ(loadedLevelNumber(), -1);
+}
+
+} // namespace
+} // namespace fb::vudad_azaror
