@@ -1,0 +1,82 @@
+#include "games/board/tic_tac_toe/match.hpp"
+#include "harness/game_test.hpp"
+#include "shell/flow/game_manager.hpp"
+
+namespace fb::tic_tac_toe {
+namespace {
+
+/// The computer's cell, from 1 to 9.
+int answerTo(std::string_view cells, int depth) {
+    Grid board;
+    for (int i = 0; i < 9; ++i) board[i / 3][i % 3] = cells[i];
+    const Move move = findBestMove(board, {u'o', u'x', u'_'}, depth);
+    return move.row * 3 + move.col + 1;
+}
+
+TEST(TicTacToeSearch, SeesAsFarAsItsDepth) {
+    EXPECT_EQ(answerTo("o__xx____", 0), 2);
+    EXPECT_EQ(answerTo("o__xx____", 4), 6);
+    EXPECT_EQ(answerTo("oo_xx_x__", 0), 3);
+    constexpr std::array deepAnswers{5, 1, 5, 1, 1, 3, 5, 2, 5};
+    for (int opening = 0; opening < 9; ++opening) {
+        std::string cells(9, '_');
+        cells[opening] = 'x';
+        EXPECT_EQ(answerTo(cells, 6), deepAnswers[opening]);
+        EXPECT_EQ(answerTo(cells, 4), opening == 0 ? 2 : 1);
+    }
+}
+
+struct TicTacToe : GameTest {
+    TicTacToe() { launch("TictacToe"); }
+
+    TicTacToeScripts& match() { return find<TicTacToeScripts>(); }
+
+    void take(std::initializer_list<int> cells) {
+        for (const int cell : cells) {
+            tap(match().ticTacToeBoxes[cell - 1]);
+            wait(1.1);
+        }
+    }
+};
+
+TEST_F(TicTacToe, OnlyTheNextMatchButtonStoresTheTally) {
+    EXPECT_EQ(settings::getInt(themeKey), StarTheme);
+    ASSERT_EQ(play(), PlayResult::Won);
+    press("Replay");
+    waitForLoad();
+    EXPECT_EQ(match().difficulty, 4);
+    EXPECT_EQ(settings::getInt("wins"), 0);
+
+    GameManager::Instance->TicTacToePlayCount = 7;
+    open("TictacToe");
+    take({4, 8, 9});
+    waitFor("NextMatch");
+    EXPECT_TRUE(shows("You Lose"));
+    press("NextMatch");
+    waitForLoad();
+    EXPECT_EQ(match().AiText->text(), "1");
+    EXPECT_EQ(GameManager::Instance->TicTacToePlayCount, 0);
+}
+
+TEST_F(TicTacToe, MarksClearedByAThemeChangeMakeNoLine) {
+    take({4, 5});
+    press("OpenThemes");
+    wait(0.3);
+    press("Theme0");
+    EXPECT_EQ(match().board, resetBoard());
+    EXPECT_EQ(settings::getInt(themeKey), WoodTheme);
+    take({6, 9, 3});
+    EXPECT_FALSE(match().lineImages[1]->object().activeSelf());
+    EXPECT_TRUE(match().lineImages[5]->object().activeSelf());
+    waitFor("NextMatch");
+    EXPECT_TRUE(match().WinOrLosePanalTicTacPanal->BorderWood->isActive());
+}
+
+TEST_F(TicTacToe, TheBestPlayDrawsAgainstTheDeepestSearch) {
+    match().difficulty = 6;
+    EXPECT_EQ(play(), PlayResult::Played);
+    EXPECT_TRUE(shows("Draw"));
+}
+
+} // namespace
+} // namespace fb::tic_tac_toe
