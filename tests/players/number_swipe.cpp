@@ -52,8 +52,12 @@ PlayResult play(Harness& game) {
     game.waitFor("the shuffle's end", [&] { return board.takesSwipes(); });
     const int side = board.puzzleSize.x;
     std::vector<int> numbers = board.shuffledNumbers();
-    const auto cellOf = [&](int tile) { return static_cast<int>(std::ranges::find(numbers, tile + 1) - numbers.begin()); };
-    const auto spotOf = [&](int cell) { return atScreen(board.tilesParent->object().toWorld(board.tileList[cell]->correctPosition)); };
+    const auto cellOf = [&](int tile) {
+        return static_cast<int>(std::ranges::find(numbers, tile + 1) - numbers.begin());
+    };
+    const auto spotOf = [&](int cell) {
+        return atScreen(board.tilesParent->object().toWorld(board.tileList[cell]->correctPosition));
+    };
 
     std::vector<bool> locked(numbers.size());
     for (const std::vector<int>& group : groupsFor(side)) {

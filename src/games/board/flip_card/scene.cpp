@@ -8,7 +8,7 @@
 namespace fb::flip_card {
 namespace {
 
-constexpr std::array pictures{"octopus", "fish",    "crab", "turtle",  "whale",
+constexpr std::array pictures{"octopus", "fish",    "crab",   "turtle",    "whale",
                               "shell",   "penguin", "puffer", "jellyfish", "dolphin"};
 constexpr float turnTime = 0.28f;
 

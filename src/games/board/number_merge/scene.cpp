@@ -85,8 +85,12 @@ void buildTutorial(Object& tutorial) {
 
     Clip show;
     show.on(falling)
-        .position({{0.4f, {-pitch, 190}}, {1.2f, {pitch, 190}}, {1.4f, {pitch, 190}}, {1.6f, {pitch, -4}},
-                   {1.8f, {pitch, -4}}, {2, slot}})
+        .position({{0.4f, {-pitch, 190}},
+                   {1.2f, {pitch, 190}},
+                   {1.4f, {pitch, 190}},
+                   {1.6f, {pitch, -4}},
+                   {1.8f, {pitch, -4}},
+                   {2, slot}})
         .active({{0, true}, {2, false}});
     show.on(resting).active({{0, true}, {2, false}});
     show.on(merged).active({{0, false}, {2, true}}).scale({{2, 1.3f}, {2.25f, 1}});
@@ -111,8 +115,8 @@ void addLanes(Canvas& canvas, GameScene& game) {
     Image& glow = addImage(canvas, "LaneOutLine", "number_merge/beam", {.size = laneSize});
     game.LaneOutLine = glow.object().setActive(false);
     game.LaneOutLineImage = glow;
-    game.LaneOutLineAnim = glow.object().add<Animator>().onTrigger(
-        "LineEf", Clip().alpha(glow, {{0, 1}, {0.45f, 0}}), Then::Hold);
+    game.LaneOutLineAnim =
+        glow.object().add<Animator>().onTrigger("LineEf", Clip().alpha(glow, {{0, 1}, {0.45f, 0}}), Then::Hold);
 
     game.blockParent = addBox(canvas, "Blocks");
     for (int lane = 0; lane < laneCount; ++lane) {

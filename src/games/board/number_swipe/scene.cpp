@@ -12,9 +12,8 @@ void buildTile(Object& object) {
     auto& tile = object.add<Tile>();
     tile.TileImage = object.add<Image>(Sprite("number_swipe/tile_0"));
     const Place middle{.anchor = {{0.12f, 0.2f}, {0.88f, 0.88f}}};
-    tile.textNumeric =
-        addText(object, "Number", "", middle,
-                {.size = 150, .wrap = false, .shadow = {.color = kit::ink.lip.withAlpha(0.35f)}});
+    tile.textNumeric = addText(object, "Number", "", middle,
+                               {.size = 150, .wrap = false, .shadow = {.color = kit::ink.lip.withAlpha(0.35f)}});
 }
 
 /// Shows a newcomer the swipe, on a tile beside the gap.
@@ -29,7 +28,8 @@ void addBoard(Canvas& canvas, UIController& ui) {
     Object& frame = addImage(canvas, "Board", "number_swipe/tray", {.at = {0, 20}}).object();
     auto& board = frame.add<Board>();
     board.tilePrefab = {"Tile", buildTile};
-    board.tilesParent = addBox(frame, "Tiles", {.size = {920, 920}}).add<GridLayout>(GridOptions{.align = anchor::centre});
+    board.tilesParent =
+        addBox(frame, "Tiles", {.size = {920, 920}}).add<GridLayout>(GridOptions{.align = anchor::centre});
     board.shuffled.subscribe(board, [&board] { showHand(board); });
     ui.board = board;
     ui.Board = frame;
@@ -53,7 +53,8 @@ void buildScene(Object& scene) {
     addNextGameIcon(scene);
 
     Canvas& canvas = addCanvas(scene, "Hud");
-    kit::pill(canvas, "Prompt", "Swipe the tiles into order", {.at = {0, 630}, .size = {820, 100}}, {.hue = kit::cream});
+    kit::pill(canvas, "Prompt", "Swipe the tiles into order", {.at = {0, 630}, .size = {820, 100}},
+              {.hue = kit::cream});
     kit::button(canvas, "Restart", {.at = {0, -640}, .size = {460, 140}},
                 {.label = "Restart", .icon = "kit/replay", .hue = kit::amber})
         .onClick(ui, &UIController::OnClickRestart);

@@ -33,8 +33,8 @@ struct Setting {
 void addTiles(Canvas& canvas, OddTileGame& game, const Setting& setting) {
     for (int index = 0; index < side * side; ++index) {
         const Vec2 at = (Vec2(index % side, -(index / side)) + Vec2{-1.5f, 1.5f}) * pitch;
-        Image& tile = addImage(canvas, "Tile" + std::to_string(index), setting.tile,
-                               {.at = at, .size = Vec2{setting.tileSize}});
+        Image& tile =
+            addImage(canvas, "Tile" + std::to_string(index), setting.tile, {.at = at, .size = Vec2{setting.tileSize}});
         kit::pressable(tile, true).onClick(game, &OddTileGame::OnImageClicked, index);
         tile.object().setScale(0);
         game.tiles().emplace_back(tile);
@@ -47,8 +47,8 @@ void addGameOverPanel(Canvas& canvas, OddTileGame& game, const Setting& setting)
     game.ScoreOverScreen = panel.bigNumber();
     game.BestScore = kit::pill(panel.row("BestRow", 90), "Best", "0", {.size = {300, 90}}, {.icon = "kit/crown"});
 
-    Object& badge = kit::slab(panel.card(), "NewBest", {.at = {250, -290}, .size = {270, 100}, .anchor = anchor::top},
-                              kit::amber);
+    Object& badge =
+        kit::slab(panel.card(), "NewBest", {.at = {250, -290}, .size = {270, 100}, .anchor = anchor::top}, kit::amber);
     kit::label(badge, "Label", "New best!", {.at = {0, 6}, .size = {230, 70}}, {.size = 48});
     kit::breathe(badge.setLocalAngle(-10));
     game.BestTages = badge;

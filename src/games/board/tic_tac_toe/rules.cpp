@@ -59,7 +59,8 @@ int winConditions(const Grid& board, const GameInitializationRules& rules) {
 }
 
 bool isThereMovesLeft(const Grid& board, const GameInitializationRules& rules) {
-    return std::ranges::any_of(board, [&](const auto& row) { return std::ranges::count(row, rules.getBlankspace()) > 0; });
+    return std::ranges::any_of(board,
+                               [&](const auto& row) { return std::ranges::count(row, rules.getBlankspace()) > 0; });
 }
 
 Move findBestMove(Grid board, const GameInitializationRules& rules, int difficulty) {

@@ -57,7 +57,8 @@ void addBoard(Canvas& canvas, Game& game) {
         game.ThemeActive[theme] = addImage(board, "Theme", grids[theme]).object();
     }
     for (int index = 0; index < 9; ++index) {
-        Object& cell = addBox(board, "Cell" + std::to_string(index + 1), {.at = cellCentre(index), .size = Vec2{pitch}});
+        Object& cell =
+            addBox(board, "Cell" + std::to_string(index + 1), {.at = cellCentre(index), .size = Vec2{pitch}});
         addRectCollider(cell);
         auto& box = cell.add<TicTacToeBoxHit>();
         box.Script = game;
@@ -175,7 +176,8 @@ void addMascot(Object& card, const Game& game) {
     auto& follower = corner.add<ReplaceSpriteBasedOnLvl>();
     follower.switchesObjects = true;
     for (int theme = 0; theme < ThemeCount; ++theme) {
-        follower.ObectOn[theme] = addImage(corner, "Face", game.AiSp[theme], {.size = {150, 150}}).object().setActive(false);
+        follower.ObectOn[theme] =
+            addImage(corner, "Face", game.AiSp[theme], {.size = {150, 150}}).object().setActive(false);
     }
 }
 
