@@ -29,6 +29,9 @@ public:
     Ref<Image> imgBlock;
     Ref<Animator> animator;
     Ref<ParticleSystem> Particle;
+    /// For a block that carries a coin. None is dealt yet.
+    bool HasCoin = false;
+    Ref<Object> objCoin;
 
 private:
     void start() override;
