@@ -1,0 +1,205 @@
+#include "modes/zorb/levels/path.hpp"
+#include "modes/zorb/shell/persistent_state.hpp"
+#include "modes/zorb/shell/sounds_manager.hpp"
+#include "zorb_test.hpp"
+
+namespace fb::zorb {
+namespace {
+
+using Zorb = ZorbTest;
+using settings::getInt;
+
+const Spot farOutside = atScreen(300, 1500);
+
+TEST(ZorbPath, ReadsCurvesAndRejectsWhatIsMalformed) {
+    EXPECT_EQ(parsePath("M0 0 L10 0 10 10Z"), (Path{{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
+    EXPECT_NEAR(lengthOf(*parsePath("O50 50 10 10")), 20 * pi, 0.1);
+    EXPECT_EQ(boundsOf(*parsePath("M0 0 Q10 -20 20 0")), (Rect{{0, -10}, {20, 0}}));
+    EXPECT_EQ(spread({{0, 0}, {1, 0}, {8, 0}}, 3), (Path{{0, 0}, {4, 0}, {8, 0}}));
+    for (const char* text : {"", "M1 1", "L1 1 2 2", "M0 0 L5", "M0 0 X1 1", "M0 0 L1 1Z 4", "M0 0 L1 1 M2 2"}) {
+        EXPECT_FALSE(parsePath(text)) << text;
+    }
+}
+
+TEST_F(Zorb, AWinIsSavedAtOnceAndNextLoadsTheFollowingLevel) {
+    begin(0);
+    EXPECT_TRUE(level().level_tutorial->object().isActive());
+    EXPECT_FALSE(shows("Hint"));
+    win();
+    EXPECT_EQ(getInt(keys::top), 1);
+    EXPECT_EQ(getInt(keys::position), 1);
+    EXPECT_EQ(reported("Complete"), 1);
+    EXPECT_EQ(reported("Fail_Count"), 0);
+    goOn("Next");
+    EXPECT_EQ(ZorbGameManager->currentLevel, 71);
+    EXPECT_TRUE(shows("Level 2"));
+}
+
+TEST_F(Zorb, NoLevelIsWonByWaitingOrByTaps) {
+    begin(0);
+    for (int position = 0; position < 74; ++position) {
+        settings::setInt(keys::position, position);
+        scenes::reload();
+        wait(1.5);
+        const std::vector<Spot> spots = solution();
+        const Vec2 between = (spots[0].point + spots[6].point) / 2.f;
+        for (const Spot& spot : {spots[0], spots[6], spots[12], Spot(between)}) {
+            down(spot);
+            wait(0.05);
+            up();
+            wait(0.05);
+        }
+        EXPECT_FALSE(level().isLevelDone) << level().level_name;
+    }
+}
+
+TEST_F(Zorb, AStrokeThatIsShortOrLeavesTheAreaFails) {
+    begin(0);
+    std::vector<Spot> stroke = solution();
+    drag({stroke.begin(), stroke.begin() + 5});
+    EXPECT_EQ(reported("Fail_Count"), 1);
+    wait(0.1);
+
+    stroke.insert(stroke.end(), {farOutside, stroke.back(), farOutside});
+    drag(stroke, 1.5);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 3);
+    EXPECT_EQ(LineController::instance->levelTriesCount, 2);
+}
+
+TEST_F(Zorb, ACancelledStrokeThatLeftTheAreaDoesNotSpoilTheNext) {
+    begin(0);
+    down(solution().front());
+    slide({solution().front(), farOutside}, 0.3);
+    down("Shop", 1);
+    move(farOutside, 1);
+    up();
+    up(1);
+    wait(0.2);
+    ASSERT_TRUE(LineController::instance->isLineOutOfBoundry);
+    win();
+}
+
+TEST_F(Zorb, AReplayUndoesTheSaveAndSendsNoEvents) {
+    begin(4);
+    const std::string name = level().level_name;
+    win();
+    goOn("Replay");
+    EXPECT_EQ(level().level_name, name);
+    EXPECT_EQ(getInt(keys::top), 4);
+    EXPECT_EQ(reported("Replay_Btn_Clicked"), 1);
+    record.clear();
+    win();
+    EXPECT_EQ(getInt(keys::top), 5);
+    EXPECT_EQ(reported("Complete"), 0);
+}
+
+TEST_F(Zorb, AfterTheLastLevelARandomOneIsPlayedAndCanBeReplayed) {
+    begin(73);
+    EXPECT_EQ(level().level_name, "Crown");
+    win();
+    EXPECT_EQ(getInt(keys::allPlayed), 1);
+    goOn("Next");
+    const std::string name = level().level_name;
+    wait(1);
+    win();
+    goOn("Replay");
+    EXPECT_EQ(level().level_name, name);
+}
+
+TEST_F(Zorb, ABuiltInLevelStandsInForAMissingPack) {
+    service("packs", "fail");
+    begin(73);
+    EXPECT_NE(level().level_name, "Crown");
+    EXPECT_EQ(ZorbGameManager->currentLevel, 73);
+}
+
+TEST_F(Zorb, ARemoteOrderIsPlayedAsFarAsItHoldsLevels) {
+    const struct {
+        const char* order;
+        int position;
+        int level;
+    } cases[] = {{R"("B,7,,2")", 2, 2}, {R"("B,7,,x")", 1, 7}, {R"("B,7")", 500, 7}, {R"("B")", 1, 71}};
+    for (const auto& [order, position, expected] : cases) {
+        remote("levels_sequence_order_V022", order);
+        begin(position);
+        EXPECT_EQ(ZorbGameManager->currentLevel, expected) << order;
+    }
+}
+
+TEST_F(Zorb, TheClassicSceneReachesItsNextButtonInTheBadgeVariant) {
+    set(keys::variant, 1);
+    begin(0);
+    EXPECT_EQ(play(), PlayResult::Won);
+    EXPECT_GT(reported("0_NewGameplay"), 0);
+}
+
+TEST_F(Zorb, TheIntroductionHoldsThePenBack) {
+    begin(10);
+    EXPECT_FALSE(LineController::instance->isLive());
+    wait(1);
+    win();
+    EXPECT_EQ(reported("Fail_Count"), 0);
+}
+
+TEST_F(Zorb, TheHookCatchesItsFish) {
+    begin(19);
+    win();
+    wait(1.5);
+    EXPECT_TRUE(findObject("fish")->isWithin(*findObject("Hook")));
+}
+
+TEST_F(Zorb, TheRocketGoesOnByItself) {
+    begin(71);
+    win();
+    waitForLoad();
+    EXPECT_EQ(reported("Next_Btn_Clicked"), 1);
+}
+
+TEST_F(Zorb, HintsAndPacksAreGrantedForAnAdvertisement) {
+    begin(2);
+    wait(3);
+    press("Hint");
+    waitFor("the hint", [] { return level().hint_img->isActive(); }, 40);
+    EXPECT_THAT(record.placements("rewarded"), testing::ElementsAre("Hint_For_Level_3"));
+
+    press("Shop");
+    wait(5);
+    press("Get_Hints_Pack");
+    waitFor("the pack", [] { return getInt(keys::hints) == 3; }, 40);
+    wait(5);
+    tap("Get_Hints_Pack");
+    wait(1);
+    EXPECT_EQ(record.ads("rewarded"), 2);
+    press("ShopBack");
+    wait(0.2);
+    win();
+}
+
+TEST_F(Zorb, TheSettingsHoldUntilTheNextLoad) {
+    begin(0);
+    press("Settings");
+    wait(0.5);
+    for (const char* toggle : {"VibrationOn", "SoundOn", "MusicOn"}) press(toggle);
+    wait(0.6);
+    EXPECT_EQ(ZorbSoundsManager::instance->BG_Sound->volume(), 0);
+    record.clear();
+    win();
+    wait(1.5);
+    EXPECT_EQ(record.vibrations(), 0);
+    EXPECT_THAT(record.all("sound"), testing::IsEmpty());
+    goOn("Next");
+    EXPECT_TRUE(isOn(keys::music) && isOn(keys::sound) && isOn(keys::vibration));
+}
+
+TEST_F(Zorb, TheSelectionOffersTheOtherGameFirst) {
+    set(keys::variant, 1);
+    launch(selectionScene);
+    goOn("ZORB");
+    EXPECT_EQ(scenes::activeName(), badgeScene);
+    goOn("ModeHome");
+    EXPECT_EQ(find<ZORB_SelectionScene>().stickman_game->siblingIndex(), 0);
+}
+
+} // namespace
+} // namespace fb::zorb
