@@ -29,6 +29,7 @@ public:
     Manifest bake() {
         std::vector<Job> jobs{{folders_.packages, [this] { return copyFonts(); }}};
         for (const std::string& folder : contentFolders()) addJobs(jobs, folder);
+        jobs.push_back({folders_.generated, [this] { return copyLevels(folders_.generated, folders_.generated); }});
 
         std::vector<Manifest> parts(jobs.size());
         inParallel(jobs.size(), [&](std::size_t i) { parts[i] = jobs[i].bake(); });
@@ -64,7 +65,7 @@ private:
             jobs.push_back({source, [=, this] { return bakeArt(folder, files); }});
         }
         for (const char* kind : {"levels", "data"}) {
-            jobs.push_back({root / kind, [=, this] { return copyLevels(root / kind); }});
+            jobs.push_back({root / kind, [=, this] { return copyLevels(root / kind, folders_.content); }});
         }
     }
 
@@ -87,10 +88,11 @@ private:
         return cached(std::string(soundRecipe), {file}, [&] { return bakeFile(studio_.cache, folder, file); });
     }
 
-    Manifest copyLevels(const fs::path& levels) const {
+    Manifest copyLevels(const fs::path& levels, const fs::path& base) const {
         Manifest manifest;
         for (const fs::path& file : filesBelow(levels)) {
-            manifest.files[nameOf(file)] = studio_.cache.store(readFile(file), file.extension().string());
+            manifest.files[file.lexically_relative(base).string()] =
+                studio_.cache.store(readFile(file), file.extension().string());
         }
         return manifest;
     }

@@ -19,6 +19,7 @@ Folders foldersOf(const fs::path& project) {
         .packages = project / "node_modules",
         .cache = sharedCache ? fs::path(sharedCache) : programs.parent_path() / "bake-cache",
         .output = programs / "content",
+        .generated = programs.parent_path() / "generated",
     };
 }
 

@@ -13,6 +13,8 @@ struct Folders {
     fs::path packages;
     fs::path cache;
     fs::path output;
+    /// What level generators have written, if anything. Its files are named by their paths below it.
+    fs::path generated;
 };
 
 /// What every picture is made with: the shared definitions, the palette, the emoji and the SVG renderer.

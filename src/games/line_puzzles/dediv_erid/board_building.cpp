@@ -1,0 +1,121 @@
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/render/render.hpp"
+#include "engine/ui/space.hpp"
+#include "games/line_puzzles/dediv_erid/game_define.hpp"
+#include "games/line_puzzles/dediv_erid/gameplay_control.hpp"
+#include "games/line_puzzles/dediv_erid/level_file.hpp"
+#include "kit/hand.hpp"
+#include "monetization/app/firebase_initialize.hpp"
+#include "shell/flow/game_manager.hpp"
+
+namespace fb::dediv_erid {
+namespace {
+
+constexpr float smallestCameraSize = 6.2f;
+constexpr float cameraMargin = 0.6f;
+constexpr float delayBetweenBlocks = 0.02f;
+
+int fileNumberOf(int packLevel) {
+    std::vector<int> order = FirebaseInitialize::Instance->levelDataBlock.Level;
+    if (order.empty()) order = default_records::dedivErid().Level;
+    return order[std::max(packLevel - 1, 0) % order.size()];
+}
+
+} // namespace
+
+void VirEvuvGameplayControl::StartNewGame(const std::string& DifficultyLvlName) {
+    listCurrentBlocks.clear();
+    isDraging = false;
+    CanWin = false;
+    chooseColors();
+    const int packLevel = GameManager::Instance->DedivEridPuzzleLvl;
+    LoadLevel(DifficultyLvlName, fileNumberOf(packLevel));
+    if (packLevel == 1) HandIndi->setActive(true);
+}
+
+void VirEvuvGameplayControl::chooseColors() {
+    const int count = static_cast<int>(darkColors.size());
+    int& index = GameManager::Instance->DedivEridPuzzleLvlColor;
+    index = index < count - 1 ? index + 1 : dice().range(0, count);
+    const GameDefine& define = *GameDefine::instance;
+    const Color dot = define.IsCurrentThemeOnTexture ? define.GetCurrentThemeColor() : darkColor();
+    DotBlockSpRendere->color = dot.withAlpha(DotBlockSpRendere->color.a);
+    TracingImageColor->color = lightColor().withAlpha(TracingImageColor->color.a);
+}
+
+Color VirEvuvGameplayControl::darkColor() const {
+    return darkColors.at(GameManager::Instance->DedivEridPuzzleLvlColor);
+}
+
+Color VirEvuvGameplayControl::lightColor() const {
+    return lightColors.at(GameManager::Instance->DedivEridPuzzleLvlColor);
+}
+
+void VirEvuvGameplayControl::PlayAudio(AudioSource& audioSource, int CallerInt) const {
+    if (soundIsOn()) audioSource.playOneShot(TileAudio[std::clamp<int>(CallerInt, 0, TileAudio.size() - 1)]);
+}
+
+void VirEvuvGameplayControl::LoadLevel(const std::string& folder, int number) {
+    GameManager::Instance->Lvl = storedOverallLevel();
+    GameDefine::instance->showOverallLevel();
+    Diffculty = folder;
+    Level = number;
+    const std::optional<LevelFile> file = readLevel(folder, number);
+    if (!file) return;
+    boardWidth = file->width;
+    boardHeight = file->height;
+    blockOrder = file->blocks;
+    blockOrderToturial = file->solution;
+    run(CreateGameBoard(blockOrder.front()));
+}
+
+void VirEvuvGameplayControl::fitCamera() const {
+    const float aspect = screen::size().x / screen::size().y;
+    const auto span = static_cast<float>(std::max(boardWidth, boardHeight) + boardWidth);
+    Camera::main().size = std::max(smallestCameraSize, (span / (2 * aspect) + cameraMargin) / 2);
+}
+
+Routine VirEvuvGameplayControl::CreateGameBoard(int startBlockId) {
+    listBlocks.clear();
+    listCurrentBlocks.clear();
+    fitCamera();
+    const Vec2 centre = Vec2(boardWidth - 1, boardHeight - 1) / 2.f;
+    for (int number = 0; number < boardWidth * boardHeight; ++number) {
+        const Int2 cell{number % boardWidth, number / boardWidth};
+        const Vec2 at = (Vec2(cell) - centre) * Vec2{1, -1};
+        if (std::ranges::count(blockOrder, number) == 0) {
+            object().addChild("Empty", at).setActive(false);
+            continue;
+        }
+        Object& made = instantiate(blockTemplate(), object());
+        auto& block = made.setName("Block_" + std::to_string(number)).setLocalPosition(at).require<VirEvuvBlock>();
+        block.id = number;
+        block.cell = cell;
+        listBlocks.emplace_back(block);
+        co_await seconds(delayBetweenBlocks);
+    }
+    object().setLocalPosition(Vec3{0});
+    if (Diffculty == "beginner" && Level == 4) Parent->setLocalPosition(Vec3{0.5f, 0, 0});
+    GameDefine::instance->SetFillAmount(static_cast<float>(listBlocks.size()));
+
+    currentBlock = *std::ranges::find(listBlocks, startBlockId, [](const auto& block) { return block->id; });
+    listCurrentBlocks.push_back(currentBlock);
+    currentBlock->SetAsStartBlock();
+    std::ranges::sort(listBlocks, {}, [this](const auto& block) {
+        return std::pair(std::ranges::find(blockOrderToturial, block->id), block->id);
+    });
+    if (HandIndi->isActive() && !blockOrderToturial.empty()) traceSolutionWithHand();
+}
+
+void VirEvuvGameplayControl::traceSolutionWithHand() const {
+    std::vector<Vec2> path;
+    for (const Ref<VirEvuvBlock>& block : listBlocks) {
+        path.push_back(ui::screenToLocal(HandIndi, Camera::main().worldToScreen(block->position())));
+    }
+    const Wiring wiring;
+    kit::hand(HandIndi, {.path = path, .caption = "Drag from the smiling block", .captionAt = {0, -400}});
+}
+
+} // namespace fb::dediv_erid

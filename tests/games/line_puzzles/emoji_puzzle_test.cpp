@@ -1,0 +1,88 @@
+#include "engine/ui/image.hpp"
+#include "games/line_puzzles/emoji_puzzle/board.hpp"
+#include "games/line_puzzles/emoji_puzzle/flow.hpp"
+#include "harness/game_test.hpp"
+
+namespace fb::emoji_puzzle {
+namespace {
+
+struct EmojiPuzzle : GameTest {
+    void startAt(int level) {
+        set(levelKey, level);
+        launch(sceneName);
+        wait(1);
+    }
+    Cell& left(int index) { return *find<Board>().leftGridItems.at(index); }
+    Cell& right(int index) { return *find<Board>().rightGridItems.at(index); }
+    static bool wears(const Cell& cell, const Sprite& state) { return cell.cellImage->sprite() == state; }
+
+    void join(const Cell& from, const Cell& to) {
+        const Vec2 a = from.anchor();
+        const Vec2 b = to.anchor();
+        drag({atWorld(a), atWorld(0, a.y), atWorld(0, b.y), atWorld(b)}, 0.5);
+        wait(0.1);
+    }
+};
+
+TEST_F(EmojiPuzzle, TheTutorialOffersOnePairAtATimeAndLeadsToTheSecondLevel) {
+    startAt(0);
+    EXPECT_FALSE(shows("Hint") || shows("Skip"));
+    join(left(1), right(1));
+    EXPECT_FALSE(left(1).toObject);
+    EXPECT_EQ(play(), PlayResult::Won);
+    EXPECT_GT(record.events("Level_0Win"), 0);
+    waitForLoad();
+    wait(0.5);
+    EXPECT_TRUE(shows("LEVEL 2") && shows("Hint") && shows("Skip"));
+}
+
+TEST_F(EmojiPuzzle, ANewLinkReplacesTheOldAndAnUnfinishedDragUndoesIt) {
+    startAt(1);
+    join(right(0), left(0));
+    join(left(1), right(0));
+    EXPECT_FALSE(left(0).toObject);
+    EXPECT_TRUE(wears(left(0), left(0).defaultOption));
+    EXPECT_EQ(right(0).toObject.get(), &left(1));
+    drag({atWorld(right(0).anchor()), atWorld(0, 0)});
+    EXPECT_FALSE(left(1).toObject || right(0).toObject);
+}
+
+TEST_F(EmojiPuzzle, EveryWrongPairTurnsRedAndRetryBringsTheSameLevel) {
+    startAt(1);
+    join(left(0), right(0));
+    press("Hint");
+    EXPECT_TRUE(wears(left(1), left(1).hintOption) && wears(right(1), right(1).hintOption));
+    join(left(1), right(2));
+    join(left(2), right(1));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(wears(left(i), left(i).wrongOption), i > 0);
+    press("Retry");
+    wait(4);
+    EXPECT_FALSE(find<Board>().IsWinOrLoseDone);
+    EXPECT_EQ(storedLevel(), 1);
+}
+
+TEST_F(EmojiPuzzle, ATapOnTheResultCellIsNotJudgedAsAPicture) {
+    startAt(4);
+    for (const Ref<Cell>& picture : find<Board>().leftGridItems) {
+        if (picture->serialNumber != 1) continue;
+        join(*picture, right(0));
+        if (find<Board>().IsWinOrLoseDone) break;
+        down(atWorld(right(0).anchor()));
+        wait(0.1);
+        up();
+    }
+    EXPECT_EQ(storedLevel(), 5);
+    EXPECT_FALSE(shows("Skip"));
+}
+
+TEST_F(EmojiPuzzle, PastTheListTheLastLevelRepeatsWhileTheCountGoesOn) {
+    startAt(44);
+    press("Skip");
+    wait(1);
+    EXPECT_GT(record.events("Level_29Skiped"), 0);
+    EXPECT_EQ(find<puzzleGameController>().currentLevel, 29);
+    EXPECT_TRUE(shows("LEVEL 46"));
+}
+
+} // namespace
+} // namespace fb::emoji_puzzle

@@ -1,0 +1,36 @@
+#include "games/line_puzzles/dediv_erid/game_define.hpp"
+#include "games/line_puzzles/dediv_erid/gameplay_control.hpp"
+#include "harness/player.hpp"
+
+namespace fb::dediv_erid {
+namespace {
+
+/// Draws the stored solution in one stroke.
+PlayResult play(Harness& game) {
+    const Ref<VirEvuvGameplayControl> board = game.find<VirEvuvGameplayControl>();
+    game.waitFor("the board", [&] { return static_cast<bool>(board->currentBlock); });
+    game.wait(0.3);
+    const std::vector<Ref<VirEvuvBlock>> solution = board->listBlocks;
+    game.down(atWorld(solution.front()->position()));
+    for (std::size_t i = 1; i < solution.size(); ++i) {
+        game.move(atWorld(solution[i]->position()));
+        game.wait(0.06);
+        if (i == solution.size() * 2 / 3) game.markMidPlay();
+    }
+    game.up();
+    if (!game.waitUntil([&] { return !board || board->WinPopup->isActive(); })) return PlayResult::Failed;
+    game.wait(0.4);
+    return PlayResult::Won;
+}
+
+void reach(Harness& game, int level) {
+    game.set("Medium", level);
+    game.set(overallLevelKey, level);
+    game.set("IsToturialInGameDone", level > 1 ? 1 : 0);
+    game.launch(sceneName);
+}
+
+const bool registered = addPlayer({.scenes = {sceneName}, .play = play, .levels = 210, .reach = reach});
+
+} // namespace
+} // namespace fb::dediv_erid
