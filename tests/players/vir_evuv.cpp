@@ -12,11 +12,13 @@ constexpr float pace = 0.2f;
 
 /// Draws the figure along the way that its hint would show.
 PlayResult play(Harness& game) {
+    // On a first visit the tutorial fades in over the board.
+    game.wait(0.6);
     if (game.shows("TutorialPopUp")) {
         game.press("GotIt");
         game.waitFor("the tutorial to close", [&] { return !game.shows("TutorialPopUp"); });
+        game.wait(0.6);
     }
-    game.wait(0.6);
     const Ref<LineTracer> tracer = game.find<LineTracer>();
     const Spline& trail = game.find<HintController>().hintObject->object().require<Spline>();
     if (tracer->isGameComplete) return PlayResult::Failed;
