@@ -10,16 +10,16 @@ namespace {
 
 constexpr std::array restartPositions{10, 20, 30};
 
-std::vector<int> levelOrder() {
-    const std::vector<int>& remote = FirebaseInitialize::Instance->LevelDataBulllet.Level;
-    return remote.empty() ? default_records::veveviZorezi().Level : remote;
-}
-
 std::string sceneOf(int level) {
     return fmt::format("Level{}", level);
 }
 
 } // namespace
+
+std::vector<int> levelOrder() {
+    const std::vector<int>& remote = FirebaseInitialize::Instance->LevelDataBulllet.Level;
+    return remote.empty() ? default_records::veveviZorezi().Level : remote;
+}
 
 std::string currentLevelScene() {
     const std::vector<int> order = levelOrder();

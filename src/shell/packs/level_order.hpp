@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-/// Vevevi Zorezi's order of levels, as far as the hub's tile and the level loader need it.
+/// Vevevi Zorezi's order of levels, which the hub's tile and the level loader share with the game.
 namespace fb::shell {
+
+/// The level numbers in playing order: the remote list, or the default one if that is empty.
+std::vector<int> levelOrder();
 
 /// The scene of the level that the player is at. A player who has reached the end of the order is restarted.
 std::string currentLevelScene();
