@@ -1,0 +1,132 @@
+#include "engine/core/scene.hpp"
+#include "engine/animation/animation.hpp"
+#include "engine/particles/particles.hpp"
+#include "engine/render/render.hpp"
+#include "engine/ui/ui.hpp"
+#include "games/arcade/insects/game.hpp"
+#include "kit/kit.hpp"
+#include "shell/shell.hpp"
+
+namespace fb::insects {
+namespace {
+
+using Game = InsectManager;
+
+constexpr int pizzaPieces = 60;
+constexpr float outermostPiece = 3.55f;
+constexpr float insectReach = 0.9f;
+
+void buildInsect(Object& parent, const Sprite& picture) {
+    parent.add<InsectParent>();
+    // Nearer than the pizza, so that a press finds it first.
+    Object& object = parent.addChild("Insect", Vec3{0, 0, -1}).setTag(insectTag);
+    addBody2D(object, {.type = BodyType::Kinematic, .smoothed = false});
+    addCircleCollider(object, insectReach);
+
+    auto& insect = object.add<InsectController>();
+    insect.mySpr = addSprite(object, picture, {.order = 5});
+    // The legs are drawn in mid-stride, so mirroring the picture takes a step.
+    insect.anim = object.add<Animator>(
+        Clip().value(insect.mySpr, &SpriteRenderer::flipY, {{0, false}, {0.14f, true}, {0.28f, false}}).loop());
+    insect.crumb = addSprite(insect.mySpr, "insects/crumb", {.at = {1.1f, 0}, .order = 4}).object().setActive(false);
+    insect.bubblesSpr = {"insects/splat_mint", "insects/splat_amber", "insects/splat_violet"};
+    insect.BubbleSpr = addSprite(object, insect.bubblesSpr[0], {.order = 2});
+    insect.deadInsect = addSprite(object, picture, {.width = 1.7f, .order = 3, .color = rgb(0x9A94A8)});
+    for (const auto& remains : {insect.BubbleSpr, insect.deadInsect}) {
+        remains->object().setScale(Vec2{0, 1}).setActive(false);
+    }
+}
+
+Template insectTemplate(Sprite picture) {
+    return {"Walker", [picture](Object& parent) { buildInsect(parent, picture); }};
+}
+
+void addPaths(Object& scene, Game& game) {
+    Object& paths = scene.addChild("Paths");
+    for (int lane = -3; lane <= 3; ++lane) {
+        const float across = 1.15f * lane;
+        game.rightPaths.emplace_back(paths.addChild("Right", {6.6f, across}));
+        game.leftPaths.emplace_back(paths.addChild("Left", {-6.6f, across}));
+        game.upPaths.emplace_back(paths.addChild("Up", {across, 10.8f}));
+        game.DownPaths.emplace_back(paths.addChild("Down", {across, -10.8f}));
+    }
+}
+
+Object& addSetting(Object& scene, const char* backdrop, const char* hint) {
+    Object& setting = scene.addChild("Setting").setActive(false);
+    addBackdrop(setting, backdrop);
+    kit::hand(addCanvas(setting, "Hint"), {.caption = hint, .captionAt = {0, -620}, .hidesAtFirstTouch = true});
+    return setting;
+}
+
+/// The pieces lie like a sunflower's seeds, which covers the disc evenly.
+void addPizza(Object& setting) {
+    constexpr float goldenAngle = 137.508f;
+    addSprite(setting, "insects/pizza").maskInteraction = MaskInteraction::VisibleOutside;
+    for (int index = 0; index < pizzaPieces; ++index) {
+        const float angle = index * goldenAngle;
+        const float reach = outermostPiece * std::sqrt((index + 0.5f) / pizzaPieces);
+        Object& piece = setting.addChild("Piece", direction(angle) * reach).setTag(pizzaTag).setLocalAngle(angle);
+        addCircleCollider(piece, 0.25f);
+        piece.add<SpriteMask>("insects/bite").setEnabled(false);
+    }
+}
+
+void addSwatter(Game& game) {
+    game.insectsKiller = addSprite(game, "insects/swatter", {.order = 10, .angle = 25});
+    game.insectsKiller->setEnabled(false);
+    const Clip arrive = Clip().event(0.01f, game, &Game::AfterGettingIntoScreen).lasting(0.1f);
+    const Clip swat = Clip(swatState)
+                          .scale({{0, 1.5f}, {0.05f, 0.95f}, {0.12f, 1}, {0.24f, 1.4f}})
+                          .alpha(game.insectsKiller, {{0.12f, 1}, {0.24f, 0}})
+                          .event(0.24f, game, &Game::DisableSpriteAndResetAnimator);
+    game.insectKillerAnim = game.insectsKiller->object().add<Animator>().addState(swat).onTrigger("hit", arrive);
+}
+
+void addEndPanel(Canvas& canvas, Game& game) {
+    auto panel =
+        kit::panel(canvas, "GameOver", {.title = "You Win!", .icon = "insects/lady-beetle", .hue = kit::amber});
+    game.WinorLose = panel.title();
+    game.ScoreGameOver = kit::pill(panel.row("Rating", 140), "Stars", "1", {.size = {280, 120}}, {.icon = "kit/star"});
+    panel.button("Next", {.label = "Next", .icon = "kit/next", .silent = true}).onClick(game, &Game::NextBtnFun);
+    panel.button("Restart", {.label = "Play again", .icon = "kit/replay", .hue = kit::sky, .silent = true})
+        .onClick(game, &Game::RestartFun);
+    auto& confetti =
+        kit::addBurst(panel.object(), "Confetti", {.kind = kit::Burst::Confetti, .radius = 800, .count = 80});
+    confetti.options.autoPlay = true;
+    game.WinEffect = confetti.object().setActive(false);
+    game.GameOver = panel.object();
+}
+
+void buildScene(Object& scene) {
+    addCamera(scene).object().add<CameraShake>();
+    addNextGameIcon(scene);
+    auto& game = scene.addChild("Game").add<Game>();
+    game.LvlComplextyAntPizza = {10, 15, 20, 27, 35};
+    game.LvlComplextySimple = {12, 18, 25, 32, 40};
+    game.PizzaCount = pizzaPieces;
+    game.PizzaOutConter = 36;
+    game.pizzaInsect = insectTemplate("insects/ant");
+    for (const char* kind : {"insects/ladybird", "insects/beetle", "insects/roach"}) {
+        game.simpleInsects.push_back(insectTemplate(kind));
+    }
+    game.insectContent = scene.addChild("Insects");
+    game.bg1 = addSetting(scene, "insects/table", "Tap the ants to save the pizza");
+    game.bg2 = addSetting(scene, "insects/garden", "Tap the bugs before they escape");
+    addPizza(*game.bg1);
+    addPaths(scene, game);
+    addSwatter(game);
+
+    Canvas& canvas = addCanvas(scene, "Hud", {.order = 1});
+    game.KilledInsectsTxt =
+        kit::pill(canvas, "Count", "", kit::topCentre, {.icon = "insects/lady-beetle", .hue = kit::cream});
+    addEndPanel(canvas, game);
+}
+
+} // namespace
+
+void install() {
+    scenes::define("InsectsKiller", buildScene);
+}
+
+} // namespace fb::insects

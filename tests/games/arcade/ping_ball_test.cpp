@@ -1,0 +1,50 @@
+#include "engine/settings/settings.hpp"
+#include "games/arcade/ping_ball/game.hpp"
+#include "harness/game_test.hpp"
+
+namespace fb::ping_ball {
+namespace {
+
+using PingBallGame = GameTest;
+
+TEST_F(PingBallGame, ThreeLandingsGoRoundTheGlasses) {
+    set(skinKey, 99);
+    launch("PingBall");
+    EXPECT_EQ(play(), PlayResult::Played);
+    EXPECT_TRUE(find<BallSpawnManager>().GlassObjects[0]->isActive());
+    EXPECT_EQ(find<BallSpawnManager>().ballsParent->childCount(), 1);
+}
+
+TEST_F(PingBallGame, ASlowDragDropsTheBallAndAWallTakesItFromTheFinger) {
+    launch("PingBall");
+    const auto& ball = find<PingBall>();
+    drag({ball, atWorld(0, 0)}, 0.6);
+    EXPECT_EQ(ball.rb->gravityScale(), 3);
+    EXPECT_LT(ball.rb->speed(), 1.5f);
+
+    wait(5);
+    down(ball);
+    move(atWorld(0, -5));
+    move(atWorld(3.1f, -5));
+    EXPECT_FALSE(ball.isDragging);
+    EXPECT_NEAR(ball.rb->velocity().x, 6.67f, 0.1f);
+}
+
+TEST_F(PingBallGame, TheFirstOfferChangesTheSkinAndBringsTheSecond) {
+    launch("PingBall");
+    wait(1.2);
+    tap("PingBallOfferLock1");
+    waitFor("the reward", [] { return settings::getInt(skinKey) == 1; }, 40);
+    wait(0.5);
+    EXPECT_EQ(find<PingBall>().BallType, 1);
+    EXPECT_EQ(find<PingBallRewarded>().objName, secondOfferKey);
+    EXPECT_GT(record.events("GetBallWithReward1"), 0);
+
+    press("Skins");
+    wait(0.5);
+    EXPECT_TRUE(shows("Steel"));
+    EXPECT_FALSE(shows("Beach"));
+}
+
+} // namespace
+} // namespace fb::ping_ball
