@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/physics2d/body.hpp"
+#include "engine/render/camera.hpp"
 #include "games/shooting/vevevi_zorezi/game_play.hpp"
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
 #include "games/shooting/vevevi_zorezi/pieces.hpp"
@@ -38,6 +39,7 @@ void waitUntilPlayable(Harness& game) {
 }
 
 void aim(Harness& game, const Shot& shot) {
+    game.waitUntil([] { return Vec2(Camera::main().object().position()) == Vec2{0}; });
     game.down(atWorld(Vec2(shooter().handPos->position()) + direction(shot.angle) * fingerReach));
     game.frames(2);
     if (!shot.moment) return;

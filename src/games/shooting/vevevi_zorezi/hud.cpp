@@ -168,7 +168,8 @@ void addButtons(GameUI& ui) {
 
 /// One star for the win, one for a bullet to spare, and one for using none but the golden ones.
 void awardStar(int index) {
-    const int needed[] = {0, 1, levelManager().InitialBlackBullets};
+    const int plain = levelManager().InitialBlackBullets;
+    const int needed[] = {0, std::min(plain, 1), plain};
     if (shooter().ammo < needed[index]) return;
     hud().stars[index]->setActive(true);
     sounds().PlayStarSound();

@@ -89,6 +89,21 @@ TEST_F(VeveviZorezi, ThePoolMeltsWhoeverFallsIn) {
     EXPECT_GT(find<Enemy>().ActiveSp->liquify, 0);
 }
 
+TEST_F(VeveviZorezi, ATargetShotInTheGalleryFallsAndIsClearedAway) {
+    startAt(specialLevel);
+    waitFor("a target", [] { return findTagged(tags::enemy) != nullptr; });
+    wait(0.4);
+    const Ref<Enemy> target = find<Enemy>();
+    instantiate(machineGunBullet(), target->object().toWorld(Vec2{0, 1}));
+    frames(3);
+    EXPECT_TRUE(target->canDiy);
+    EXPECT_FALSE(hud().isWon());
+    wait(4.8);
+    EXPECT_TRUE(target);
+    wait(0.4);
+    EXPECT_FALSE(target);
+}
+
 TEST_F(VeveviZorezi, NoLevelLosesAnEnemyWhenLeftAlone) {
     startAt(1);
     for (int level = 1; level <= levelCount; ++level) {
