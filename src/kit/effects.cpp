@@ -46,8 +46,12 @@ void floatText(ObjectArg at, std::string text, const FloatLook& look) {
 }
 
 void praise(std::string text, const Hue& hue, Vec2 at) {
+    // Two at once could not be read, so the newer one takes over.
+    static Ref<Object> showing;
+    if (showing) showing->destroy();
     Object& effect = placeEffect("Praise", screen::size() / 2.f + at).setLocalAngle(7);
-    const Text& words = label(effect, "Label", std::move(text), {.size = {840, 200}},
+    showing = effect;
+    const Text& words = label(effect, "Label", std::move(text), {.size = {780, 200}},
                               {.size = 140, .color = hue.light, .outline = ink.main});
     icon(effect, "Sparkles", "kit/sparkles", {.at = {words.layout().size().x / 2 + 60, 60}, .size = {130, 130}});
     riseAndVanish(effect, 0.9f);

@@ -131,5 +131,35 @@ TEST_F(FruitMerge, TheCleanTakesThreeOrNearlyHalf) {
     EXPECT_EQ(record.ads("rewarded"), 0) << "it is free again at each launch";
 }
 
+TEST_F(FruitMerge, AnUpgradeWithNothingToGrowEndsWithoutEffect) {
+    const Ref<FruitMergFruit> largest = hang(largestKind, {0, -2});
+    game().fruitMergFruits.resize(5);
+    press("FruitUpgradeLock");
+    tap(largest);
+    wait(1);
+    EXPECT_THAT(kindsInPlay(), ElementsAre(largestKind));
+    EXPECT_FALSE(game().CanFruitUpGrade || game().DropDropOnHammer->isActive());
+}
+
+TEST_F(FruitMerge, PlayGoesOnAfterALastChanceWithOneFruit) {
+    stickInTopBar(0);
+    press("FruitContinueLock");
+    wait(5);
+    tap(atWorld(1, 0));
+    wait(0.5);
+    EXPECT_THAT(kindsInPlay(), ElementsAre(1));
+    EXPECT_TRUE(game().SquireLine->isActive());
+}
+
+TEST_F(FruitMerge, AnArmedHammerTakesNoTapThroughThePanel) {
+    hangApart(4);
+    const Ref<FruitMergFruit> behindPanel = hang(5, {0, 0.8f});
+    stickInTopBar(2);
+    press("FruitHammerLock");
+    waitFor("NoThanks");
+    tap(behindPanel);
+    EXPECT_TRUE(game().CanHammerHit);
+}
+
 } // namespace
 } // namespace fb::fruit_merge

@@ -71,5 +71,15 @@ TEST_F(FidgetSpinner, TheOlderControllerStopsAtATapAndRefusesSwipesAfterItsSerie
     EXPECT_GT(older.thisRigidbody->angularVelocity(), 0);
 }
 
+TEST_F(FidgetSpinner, TheVariantWithoutABodyFollowsTheDragAndStopsAtATap) {
+    auto& plain = spinner().object().parent()->addChild("Plain").add<FidgetSpinne>();
+    flick({0, 100});
+    EXPECT_NEAR(plain.rotationSpeed, 1000, 50);
+    wait(2);
+    EXPECT_NEAR(plain.rotationSpeed, 1000 / std::exp(1.f), 30);
+    tap(atScreen(540, 700));
+    EXPECT_EQ(plain.rotationSpeed, 0);
+}
+
 } // namespace
 } // namespace fb::fidget_spinner

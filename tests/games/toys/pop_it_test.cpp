@@ -99,5 +99,16 @@ TEST_F(PopIt, TheFaderLeadsToTheGallery) {
     EXPECT_EQ(scenes::activeName(), galleryScene);
 }
 
+TEST_F(PopIt, ADirectPopCountsOnlyABubble) {
+    launch("PopitGame");
+    PopPress& boards = *toy().myPrees;
+    Object& bubble = boards.current().PopitCounsTransform.front()->object();
+    boards.raycastFunc(*boards.current().PopShame);
+    boards.raycastFunc(bubble);
+    wait(0.5);
+    EXPECT_EQ(toy().Count, 1);
+    EXPECT_FALSE(bubble.child(0).isActive());
+}
+
 } // namespace
 } // namespace fb::pop_it

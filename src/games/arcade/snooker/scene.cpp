@@ -31,19 +31,23 @@ struct Table {
     kit::Hue otherHue;
 };
 
-constexpr Table poolTable{"snooker/table_green",
-                          {"1", "11", "3", "6", "8", "14", "13", "15", "4", "9", "7", "2", "10", "5", "12"},
-                          true,
-                          snookerScene,
-                          "Snooker",
-                          kit::sky};
-constexpr Table snookerTable{"snooker/table_blue",
-                             {"pink", "red", "red", "red", "black", "red", "yellow", "red", "red", "green", "red",
-                              "brown", "red", "blue", "red"},
-                             false,
-                             poolScene,
-                             "Pool",
-                             kit::mint};
+constexpr Table poolTable{
+    .picture = "snooker/table_green",
+    .rack = {"1", "11", "3", "6", "8", "14", "13", "15", "4", "9", "7", "2", "10", "5", "12"},
+    .briskPockets = true,
+    .otherScene = snookerScene,
+    .otherName = "Snooker",
+    .otherHue = kit::sky,
+};
+constexpr Table snookerTable{
+    .picture = "snooker/table_blue",
+    .rack = {"pink", "red", "red", "red", "black", "red", "yellow", "red", "red", "green", "red", "brown", "red",
+             "blue", "red"},
+    .briskPockets = false,
+    .otherScene = poolScene,
+    .otherName = "Pool",
+    .otherHue = kit::mint,
+};
 
 /// Keeps the stick's tip on the pointer's side of the ball, whatever the stick's offset, and eases it back with the
 /// pull.

@@ -43,6 +43,7 @@ void FruitMergGameManager::arm(bool& armed, const char* key, const char* step) {
 }
 
 void FruitMergGameManager::showTargets(bool shown) {
+    tapPrompt->setActive(shown);
     for (const Ref<FruitMergFruit>& fruit : fruitMergFruits) {
         if (fruit) fruit->CircleChild->setActive(shown);
     }
@@ -53,7 +54,8 @@ void FruitMergGameManager::showBoosterButtons(bool shown) {
 }
 
 void FruitMergGameManager::update() {
-    if (!IsNotWoodThemeFruitMerg || !(CanHammerHit || CanFruitUpGrade)) return;
+    // A press on the panel that ends the game is not meant for the fruit behind it.
+    if (!IsNotWoodThemeFruitMerg || IsgameOver || !(CanHammerHit || CanFruitUpGrade)) return;
     FruitMergFruit* fruit = tappedFruit();
     if (!fruit) return;
 
@@ -106,7 +108,7 @@ Routine FruitMergGameManager::CleanFruitFromSect() {
     settings::setInt(keys::cleanUsed, 1);
     CleanUpNullFruits();
     const std::ptrdiff_t half = (std::ssize(fruitMergFruits) - 1) / 2;
-    co_await removeOldest(half < 6 ? 3 : half);
+    co_await removeOldest(half < manyFruits ? fewestRemoved : half);
     sendGameEvent(gameName, "MergsFruits");
 }
 

@@ -83,7 +83,7 @@ Template fruitTemplate(const Theme& theme, int kind) {
                 fruit.Anim = fruit.MySprite->object().add<Animator>(breathe);
 
                 auto& circle =
-                    addSprite(object, "kit/ring", {.width = radius * 2.1f, .order = 3, .color = kit::sky.light});
+                    addSprite(object, "kit/ring", {.width = radius * 2.4f, .order = 3, .color = kit::sky.main});
                 fruit.CircleChild = circle.object().setActive(false);
                 fruit.CirCleAnim =
                     fruit.CircleChild->add<Animator>(Clip().scale({{0, 1}, {0.3f, 0.88f}, {0.6f, 1}}).loop());

@@ -10,7 +10,20 @@ namespace {
 
 constexpr int firstLargeKind = 5;
 constexpr int firstPraisedKind = 7;
+constexpr int smallMergeMilliseconds = 45;
+constexpr int largeMergeMilliseconds = 55;
+constexpr int removalMilliseconds = 40;
+constexpr float removalInterval = 0.05f;
+constexpr float hopHeight = 0.1f;
+constexpr float hopTime = 0.12f;
 constexpr std::array praises{"Juicy!", "Sweet!", "Amazing!", "Melon-tastic!"};
+
+/// A merge scores as many points as the number of the kind that it makes.
+void cheer(Vec2 position, int kind) {
+    kit::floatText(Vec3{position, 0}, fmt::format("+{}", kind));
+    if (kind >= firstPraisedKind) kit::praise(praises.at(kind - firstPraisedKind), kit::amber, {0, 160});
+    if (kind == largestKind) kit::celebrate();
+}
 
 } // namespace
 
@@ -42,18 +55,17 @@ void FruitMergGameManager::InstantiateFruitSpot(Vec2 position, int id) {
     auto& fruit = instantiate(fruitPrefabs.at(id), {position, 0}).require<FruitMergFruit>();
     splash(id, position);
     fruit.MySprite->sprite = FruitOpenFaceSp.at(id);
-    tween::localMoveY(fruit, position.y + 0.1f, 0.12f).ease(Ease::Linear);
+    tween::localMoveY(fruit, position.y + hopHeight, hopTime).ease(Ease::Linear);
     fruitMergFruits.emplace_back(fruit);
 
-    kit::floatText(Vec3{position, 0}, fmt::format("+{}", id));
-    if (id >= firstPraisedKind) kit::praise(praises.at(id - firstPraisedKind));
-    if (id == largestKind) kit::celebrate();
+    if (!IsgameOver) cheer(position, id);
 }
 
 void FruitMergGameManager::addScore(int id, bool callingDiff) {
     if (GameManager::Instance->Sound == 0) {
         const bool large = id >= firstLargeKind;
-        if (callingDiff) GameUiController::Ins->TapVibrateCustom(large ? 55 : 45);
+        if (callingDiff)
+            GameUiController::Ins->TapVibrateCustom(large ? largeMergeMilliseconds : smallMergeMilliseconds);
         playOnFreeSource(callingDiff ? FruitMergClip[large] : FruitMergClip2);
     }
     if (id >= 0 && id <= largestKind) score += id + 1;
@@ -83,10 +95,10 @@ Routine FruitMergGameManager::removeOldest(std::size_t count) {
     for (const Ref<FruitMergFruit>& fruit : oldest) {
         if (!fruit) continue;
         addScore(1, false);
-        GameUiController::Ins->TapVibrateCustom(40);
+        GameUiController::Ins->TapVibrateCustom(removalMilliseconds);
         splash(fruit->id, fruit->object().position());
         fruit->object().destroy();
-        co_await seconds(0.05f);
+        co_await seconds(removalInterval);
     }
 }
 
@@ -117,8 +129,8 @@ void FruitMergGameManager::LastChangeBtnFunCaller() {
 Routine FruitMergGameManager::CleanFruitFromSect2() {
     CleanUpNullFruits();
     const std::size_t count = fruitMergFruits.size();
-    const bool few = count < 6;
-    co_await removeOldest(few ? 3 : count * 10 / 13);
+    const bool few = count < manyFruits;
+    co_await removeOldest(few ? fewestRemoved : count * 10 / 13);
     CallingOnce = false;
     co_await seconds(few ? 1.f : 1.5f);
     fruitMergDropper->SpawnNewFruit();

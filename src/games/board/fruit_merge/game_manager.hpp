@@ -87,11 +87,16 @@ public:
 
     Ref<Animator> TostMsg;
     Ref<Object> DropDropOnHammer;
+    Ref<Object> tapPrompt;
     std::vector<Ref<Object>> DisableObjectOnHammer;
     Ref<Object> HammerTrans;
     Ref<Animator> HammerAnim;
 
 private:
+    /// Below `manyFruits`, a clean or a last chance removes `fewestRemoved` in place of its share.
+    static constexpr int manyFruits = 6;
+    static constexpr int fewestRemoved = 3;
+
     void awake() override;
     void start() override;
     void update() override;

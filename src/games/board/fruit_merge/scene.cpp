@@ -16,6 +16,8 @@ constexpr float pixelsPerUnit = screen::longSide / (2 * cameraSize);
 constexpr float wallX = 3.8f;
 constexpr float floorY = -4.1f;
 constexpr float topBarY = 2.5f;
+/// In pixels, above the bottom of the screen.
+constexpr float boosterY = 272;
 
 void addKinds(Object& scene, Game& game, const Theme& theme) {
     for (int kind = 0; kind < kindCount; ++kind) {
@@ -109,7 +111,7 @@ constexpr Booster upgrade{"FruitUpgradeLock", keys::upgradeUsed, "fruit_merge/wa
 constexpr Booster clean{"FruitCleanLock", keys::cleanUsed, "fruit_merge/broom", kit::mint, &Game::CleanFunCaller};
 
 void addBoosterButton(Canvas& canvas, Game& game, const Booster& booster, float x) {
-    const Place place{.at = {x, 272}, .size = {160, 156}, .anchor = anchor::bottom};
+    const Place place{.at = {x, boosterY}, .size = {160, 156}, .anchor = anchor::bottom};
     Button& button = kit::button(canvas, booster.lockName, place, {.icon = booster.icon, .hue = booster.hue});
     auto& lock = addRewardLock(button, {.placement = booster.usedKey, .once = true});
     auto& state = button.object().add<RewardOnIconInFruitMerg>(lock, booster.usedKey);
@@ -135,10 +137,10 @@ void addBoosters(Object& scene, Canvas& canvas, Game& game) {
     addBoosterButton(canvas, game, clean, game.IsNotWoodThemeFruitMerg ? 220 : 0);
 
     game.DropDropOnHammer = kit::shield(canvas, "DropDropOnHammer", colors::clear).setActive(false);
-    kit::pill(game.DropDropOnHammer, "Prompt", "Tap a fruit",
-              {.at = {0, 272}, .size = {480, 110}, .anchor = anchor::bottom});
-    game.TostMsg =
-        kit::notice(canvas, "Drop a few more fruits first", {.size = {800, 130}}, "tost").require<Animator>();
+    const Place prompt{.at = {0, boosterY}, .size = {480, 110}, .anchor = anchor::bottom};
+    game.tapPrompt = kit::pill(game.DropDropOnHammer, "Prompt", "Tap a fruit", prompt).object().parent();
+    game.TostMsg = kit::notice(canvas, "Drop a few more fruits first", {.at = {0, -300}, .size = {800, 130}}, "tost")
+                       .require<Animator>();
 }
 
 void addLastChancePanel(Canvas& canvas, Game& game) {

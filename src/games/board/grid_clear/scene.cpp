@@ -65,7 +65,7 @@ Object& addRescueScreen(Canvas& canvas) {
     auto& rescue = screen.add<Rescue>();
     kit::Panel panel = addPopup(screen, {.title = "Play on?", .hue = kit::amber});
     addCountdown(panel.row("Countdown", 300), rescue);
-    panel.paragraph("Blast away the middle rows and columns");
+    panel.paragraph("Blast away the middle\nrows and columns");
     Button& watch = panel.button("GridClearRescueLock", {.label = "Continue", .icon = "kit/video", .silent = true});
     watch.onClick(rescue, &Rescue::OnRescueUsingWatchVideo);
     // Every game of a visit uses this one screen, and must find it locked again.
@@ -106,6 +106,14 @@ void defineModeHelp(const char* name, const char* picture, const char* advice) {
     });
 }
 
+Object& addFarewell(Canvas& canvas) {
+    Object& farewell = addPixelSpace(canvas, "Farewell");
+    addImage(farewell, "Trophy", "kit/trophy", {.at = {0, 290}, .size = {260, 260}});
+    kit::label(farewell, "Thanks", "Well played!", {.at = {0, 70}, .size = {760, 130}}, {.size = 104});
+    kit::label(farewell, "Way", "Tap the house for more games", {.at = {0, -50}, .size = {760, 70}}, {.size = 48});
+    return farewell.setActive(false);
+}
+
 void buildScene(Object& scene) {
     addCamera(scene, {.size = cameraSize});
     addBackdrop(scene, "grid_clear/rooftops");
@@ -115,6 +123,7 @@ void buildScene(Object& scene) {
     root.add<CanvasScaleSetter>().MyCanavsa = canvas;
     auto& controller = root.add<GridClearGameController>();
     controller.UICanvas = root;
+    controller.farewell = addFarewell(canvas);
     controller.recueScreen = addRescueScreen(canvas);
     controller.gameOverScreen = addGameOverScreen(canvas);
 }

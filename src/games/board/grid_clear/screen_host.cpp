@@ -33,6 +33,7 @@ void GridClearGameController::OnPlayButtonPressed() {
 
 void GridClearGameController::ActivateGridClearGamePlay() {
     if (GridClearGamePlayScreen) return;
+    farewell->setActive(false);
     GridClearGamePlayScreen = SpawnUIScreen("GamePlay");
     sendGameEvent("GridClear", "Start");
     AdjustTrackingManager->LevelStartEvent();
@@ -40,6 +41,7 @@ void GridClearGameController::ActivateGridClearGamePlay() {
 
 void GridClearGameController::DeactivateGridClearGamePlay() {
     if (GridClearGamePlayScreen) GridClearGamePlayScreen->destroy();
+    farewell->setActive(true);
 }
 
 Object& GridClearGameController::SpawnUIScreen(std::string_view name) {

@@ -34,6 +34,8 @@ public:
     Ref<Object> UICanvas;
     Ref<Object> recueScreen;
     Ref<Object> gameOverScreen;
+    /// Stands in for the board while there is no game, so that closing the game-over screen leaves no blank.
+    Ref<Object> farewell;
     Ref<Object> GridClearGamePlayScreen;
     std::vector<std::string> screenStack;
 

@@ -25,6 +25,21 @@ Sprite picture(const std::string& name) {
     return "pop_it/" + name;
 }
 
+/// Shows the current shape while the open bar has the boards hidden.
+class Showcase : public Component {
+public:
+    explicit Showcase(Image& shape) : shape_(shape) {}
+
+private:
+    void lateUpdate() override {
+        const bool boardHidden = !PopItScripts::Instance->myPrees->current().PopShame->activeSelf();
+        if (boardHidden) shape_->setSprite(picture(shapes.at(GameManager::Instance->PopItTransIndux)));
+        shape_->object().setActive(boardHidden);
+    }
+
+    Ref<Image> shape_;
+};
+
 /// Adds the bubbles that a board's file lists, row by row, and gives the object that holds them.
 Object& addBubbles(Object& body, const std::string& name, PopItCountsClass& board) {
     const Data layout = Data::load("pop_it/levels/" + name + ".json");
@@ -134,6 +149,15 @@ void addShapeBar(Canvas& hud, PopItScripts& toy) {
     toy.LeftbarBtn = addBarButton(hud, toy, "CloseShapes", "kit/close");
 }
 
+void addShowcase(Canvas& table) {
+    Image& shape =
+        addImage(table, "Showcase", picture(shapes[0]), {.at = shapeCentre + Vec2{0, 60}, .size = {760, 760}});
+    kit::pill(shape, "Advice", "Pick another, or close to rebuild", {.at = {0, -460}, .size = {820, 96}})
+        .setFontSize(44);
+    kit::popInWhenShown(shape.object().setActive(false));
+    table.object().add<Showcase>(shape);
+}
+
 void addScore(Canvas& hud, PopItScripts& toy) {
     Object& plate = *kit::pill(hud, "Score", "", kit::topCentre, {.icon = picture("dome_coral"), .hue = kit::cream})
                          .object()
@@ -191,6 +215,7 @@ void buildShapes(Object& scene) {
     toy.WinGameParticle = kit::addBurst(hud, "Win", {.kind = kit::Burst::Sparkles, .radius = 560, .count = 40});
     toy.WinGameParticle->object().setLocalPosition(shapeCentre);
     addShapeBar(hud, toy);
+    addShowcase(table);
 }
 
 void buildGallery(Object& scene) {
