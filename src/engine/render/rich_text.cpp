@@ -1,5 +1,7 @@
 #include "engine/render/rich_text.hpp"
 
+#include "engine/core/color_text.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -23,13 +25,7 @@ std::optional<Color> parseColor(std::string_view text) {
     for (const auto& [name, code] : namedColors) {
         if (text == name) text = code;
     }
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    if (text.size() == 7) value = value << 8 | 0xFF;
-    const auto channel = [value](int shift) { return static_cast<float>(value >> shift & 0xFF) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    return parseHexColor(text);
 }
 
 std::optional<float> parseSize(std::string_view text, float base) {

@@ -7,6 +7,8 @@
 #include "games/line_puzzles/vir_evuv/hint.hpp"
 #include "games/line_puzzles/vir_evuv/housekeeping.hpp"
 #include "games/line_puzzles/vir_evuv/line_tracer.hpp"
+#include "games/line_puzzles/vir_evuv/popups.hpp"
+#include "games/line_puzzles/vir_evuv/spline_utilities.hpp"
 #include "games/line_puzzles/vir_evuv/ui_manager.hpp"
 #include "harness/game_test.hpp"
 #include "shell/shell.hpp"
@@ -29,9 +31,9 @@ TEST(VirEvuvFigure, EdgesAreCutAtNodesButNotAtCrossings) {
 
 TEST(VirEvuvFigure, WhatCannotBePlayedIsRefusedByName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Plus: *4 0,0 0,4", "test: Plus: 4 nodes"},
-        {"Apart: | 1,0 4,0 4,4 z", "not connected"},
-        {"Twice: 0,0 4,0 4,4 z; 0,0 4,0", "overlap"},
+        {"Plus: *4 0,0 0,4", "test: Plus: 4 nodes"},    {"Apart: | 1,0 4,0 4,4 z", "not connected"},
+        {"Twice: 0,0 4,0 4,4 z; 0,0 4,0", "overlap"},   {"Swarm: *999 0,0 4,0 4,4 z", "not a number of copies"},
+        {"Vast: 0,0 1e30,0 4,4 z", "too large"},        {"Coil: 0,0 ^360 4,0 4,4 z", "full circle"},
         {"Typo: 0,0 4,O 4,4 z", "'O' is not a number"},
     };
     for (const auto& [text, reason] : cases) {
@@ -48,6 +50,8 @@ TEST(VirEvuvCamera, FollowsTheShapeOfTheScreen) {
 class VirEvuv : public GameTest {
 protected:
     static constexpr int kite = 4;
+    static constexpr int regularLevels = 100;
+    static constexpr int allFigures = 110;
 
     void begin(int level, const std::function<void(AppConstantValues&)>& configure = {}) {
         set("FTUE", 1);
@@ -75,6 +79,25 @@ protected:
         slide({on(last, 0.2)}, 0.1);
     }
 
+    /// The numbers after the regular levels are the challenges.
+    void show(int number) {
+        if (number <= regularLevels) {
+            *VirevuvGameManager::currentLevelIndex = 0;
+            VirevuvGameManager::Instance->LoadLevel(number);
+        } else {
+            VirevuvGameManager::Instance->LoadHardLevel(number - regularLevels);
+        }
+        frames(2);
+    }
+
+    static std::string figureName() { return *textOf(*findObject("FigureName")); }
+
+    Object& openPopup(const char* name) {
+        Object& popup = findObject("Hud")->child(name).setActive(true);
+        wait(1);
+        return popup;
+    }
+
     void failOnce() {
         tap(on(0, 0.3));
         wait(0.5);
@@ -82,26 +105,48 @@ protected:
 };
 
 TEST_F(VirEvuv, EveryHintCanBeTracedEitherWayByAnUnsteadyFinger) {
+    constexpr float widestDrift = 0.25f;
     begin(1);
     Random tremor(1);
-    for (int number = 1; number <= 110; ++number) {
+    for (int number = 1; number <= allFigures; ++number) {
         for (const float way : {1.f, -1.f}) {
-            if (number <= 100) {
-                *VirevuvGameManager::currentLevelIndex = 0;
-                VirevuvGameManager::Instance->LoadLevel(number);
-            } else {
-                VirevuvGameManager::Instance->LoadHardLevel(number - 100);
-            }
-            frames(2);
+            show(number);
             const Spline& trail = find<HintController>().hintObject->object().require<Spline>();
             double percent = way > 0 ? 0 : 1;
+            Vec2 drift{0};
             down(atWorld(trail.positionAt(percent)));
             for (float left = trail.length(); left > 0 && !isWon(); left -= 0.25f) {
                 percent = trail.travel(percent, 0.25f * way);
-                move(atWorld(Vec2(trail.positionAt(percent)) + 0.12f * tremor.insideCircle()));
+                drift += 0.15f * tremor.insideCircle();
+                if (length(drift) > widestDrift) drift = widestDrift * normalize(drift);
+                move(atWorld(Vec2(trail.positionAt(percent)) + drift));
             }
             up();
-            EXPECT_TRUE(isWon()) << *textOf(*findObject("FigureName")) << " " << way;
+            EXPECT_TRUE(isWon()) << figureName() << " " << way;
+        }
+    }
+}
+
+TEST_F(VirEvuv, NoFigureWinsItselfAndEdgesLeaveANodeAtClearAngles) {
+    constexpr float leastAngle = 20;
+    constexpr float reach = 0.6f;
+    begin(1);
+    for (int number = 1; number <= allFigures; ++number) {
+        show(number);
+        wait(1);
+        EXPECT_FALSE(isWon()) << figureName();
+        std::map<const SplineNode*, std::vector<float>> headings;
+        const auto leave = [&](const SplineNode& node, Vec3 towards) {
+            const float heading = angleOf(Vec2(towards - node.position()));
+            for (const float other : headings[&node]) {
+                EXPECT_GE(std::abs(deltaAngle(heading, other)), leastAngle) << figureName();
+            }
+            headings[&node].push_back(heading);
+        };
+        for (const Ref<PathDrawer>& path : LineTracer::Instance->pathDrawers) {
+            const Spline& spline = *path->spline;
+            leave(*path->startNode, spline.positionAt(spline.travel(0, reach)));
+            leave(*path->endNode, spline.positionAt(spline.travel(1, -reach)));
         }
     }
 }
@@ -278,6 +323,92 @@ TEST_F(VirEvuv, MusicPlaysOnlyWhileItIsOn) {
         wait(2);
         EXPECT_EQ(SoundManager::Instance->BgAudioSourceVirEvuv->isPlaying(), !off);
     }
+}
+
+TEST_F(VirEvuv, AHintRewardPassesOverALevelThatHasGone) {
+    begin(kite);
+    ridesOutAds = false;
+    VirevuvGameManager::Instance->ShowHint();
+    VirevuvGameManager::Instance->LoadLevel(1);
+    waitFor("the reward", [] { return !UiManager::instance->hintBtn->interactable(); }, 40);
+    EXPECT_FALSE(find<HintController>().isHintShowing);
+}
+
+TEST_F(VirEvuv, PopupsBlockTheBoardAndDoWhatTheyOffer) {
+    begin(1);
+    openPopup("CantDrawPopUp");
+    tap(on(1, 0.9));
+    press("Okay");
+    wait(1);
+    EXPECT_EQ(VirevuvGameManager::Instance->WrongAttemptCount, 0);
+
+    openPopup("HintPopUp");
+    press("GetHint");
+    wait(1);
+    EXPECT_TRUE(find<HintController>().isHintShowing);
+    EXPECT_EQ(record.ads("rewarded"), 0);
+
+    const auto& rating = openPopup("RatePopUp").require<RatePopUp>();
+    press("Star 3");
+    wait(1);
+    EXPECT_EQ(settings::getInt("IsRated"), 1);
+    EXPECT_GT(rating.rateBtns[2]->color().a, 0.5f);
+    EXPECT_EQ(rating.rateBtns[3]->color().a, 0);
+
+    set("NumOfLives", 0);
+    openPopup("OutOfLivesPanel");
+    press("Refill");
+    wait(1);
+    EXPECT_EQ(settings::getInt("NumOfLives"), 5);
+    EXPECT_FALSE(AppConstants->IsDialogueOpened);
+}
+
+TEST_F(VirEvuv, TheFirstAdCountdownRunsOnceAndATestGroupIsKept) {
+    remote("FirstAdLaunch", R"("2")");
+    begin(1);
+    NewABTestScript::instance->FirstAdLaunchTimerTest();
+    EXPECT_EQ(settings::getInt("TimerAdValuesTest"), 2);
+    set("TimerAdValuesTest", 3);
+    NewABTestScript::instance->FirstAdLaunchTimerTest();
+    EXPECT_EQ(settings::getInt("TimerAdValuesTest"), 3);
+
+    wait(25);
+    FirstAdLaunchTimer::instance->StartTimer();
+    EXPECT_FALSE(FirstAdLaunchTimer::instance->IsFirstAdLaunchReady());
+    wait(7);
+    EXPECT_TRUE(FirstAdLaunchTimer::instance->IsFirstAdLaunchReady());
+}
+
+TEST_F(VirEvuv, TheMusicToggleFadesOutAndBackIn) {
+    begin(1);
+    wait(2);
+    const AudioSource& music = *SoundManager::Instance->BgAudioSourceVirEvuv;
+    for (const bool on : {false, true}) {
+        Delegates->OnMusicAudioToggle(on);
+        wait(1.2);
+        EXPECT_EQ(music.isPlaying(), on);
+        EXPECT_EQ(music.volume(), on ? 0.5f : 0);
+    }
+}
+
+TEST_F(VirEvuv, ARouteSwitchTakesEveryBranchSoonerOrLater) {
+    begin(1);
+    Object& yard = VirevuvGameManager::Instance->object().addChild("Yard");
+    Spline& approach = addSpline(yard.addChild("Approach"), {.points = {{-2, 0}, {0, 0}, {2, 0}}});
+    Spline& branch = addSpline(yard.addChild("Branch"), {.points = {{0, 0}, {0, 2}}});
+    auto& junction = yard.addChild("Junction").add<SplineNode>();
+    junction.connect(approach, 1);
+    junction.connect(branch, 0);
+    std::set<const Spline*> taken;
+    for (int trip = 0; trip < 12; ++trip) {
+        auto& follower = yard.addChild("Train").add<SplineFollower>(approach);
+        follower.speed = 3;
+        follower.following = true;
+        follower.object().add<RouteSwitch>();
+        wait(1);
+        taken.insert(follower.spline.get());
+    }
+    EXPECT_THAT(taken, testing::UnorderedElementsAre(&approach, &branch));
 }
 
 } // namespace

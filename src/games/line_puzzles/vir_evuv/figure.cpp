@@ -21,6 +21,8 @@ constexpr float touching = 0.22f;
 constexpr float curveSpacing = 0.2f;
 constexpr int arcSamples = 96;
 constexpr int fewestEdges = 3;
+constexpr int mostCopies = 24;
+constexpr float largestNumber = 1000;
 
 void require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::invalid_argument(otherwise);
@@ -40,6 +42,7 @@ float readNumber(const std::string& word) {
     char* end = nullptr;
     const float value = std::strtof(word.c_str(), &end);
     require(!word.empty() && *end == 0 && std::isfinite(value), fmt::format("'{}' is not a number", word));
+    require(std::abs(value) <= largestNumber, fmt::format("{} is too large", word));
     return value;
 }
 
@@ -57,6 +60,7 @@ float turnThrough(Vec2 from, Vec2 via, Vec2 to) {
 
 Line arc(Vec2 from, Vec2 to, float turn) {
     require(from != to, "an edge joins a node to itself");
+    require(std::abs(turn) < 360, "an arc turns a full circle");
     if (std::abs(turn) < 1) return {from, to};
     const Vec2 centre = (from + to) / 2.f + perpendicular(to - from) / (2 * std::tan(radians(turn / 2)));
     Line line;
@@ -87,6 +91,7 @@ std::vector<Line> readStroke(std::string_view text) {
             mirrored = true;
         } else if (word[0] == '*') {
             copies = roundToInt(readNumber(word.substr(1)));
+            require(copies >= 1 && copies <= mostCopies, fmt::format("'{}' is not a number of copies", word));
         } else if (word[0] == '~') {
             via = readPoint(word.substr(1));
         } else if (word[0] == '^') {

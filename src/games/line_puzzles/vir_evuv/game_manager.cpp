@@ -1,6 +1,7 @@
 #include "games/line_puzzles/vir_evuv/game_manager.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/color_text.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/settings/settings.hpp"
@@ -12,8 +13,6 @@
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
-#include <charconv>
-
 namespace fb::vir_evuv {
 namespace {
 
@@ -24,15 +23,6 @@ constexpr float packWait = 0.1f;
 constexpr float bossIntroTime = 2;
 /// Tells the shell that a return to the foreground is to bring the next level.
 constexpr int nextLevelOnReturn = 3;
-
-/// Reads "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color> parseColor(std::string_view text) {
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    std::uint32_t value = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end) return std::nullopt;
-    return text.size() == 7 ? rgb(value) : rgb(value >> 8, static_cast<float>(value & 0xFF) / 255);
-}
 
 } // namespace
 
@@ -285,7 +275,7 @@ void VirevuvGameManager::ShowHint() {
 }
 
 void VirevuvGameManager::SetDayNightMode() {
-    if (const auto color = parseColor(AppConstants->BgColorHexaValue)) nightModeTheme.backgroundColor = *color;
+    if (const auto color = parseHexColor(AppConstants->BgColorHexaValue)) nightModeTheme.backgroundColor = *color;
     UpdateDayNightThemeData();
 }
 

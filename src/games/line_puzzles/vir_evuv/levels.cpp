@@ -63,7 +63,7 @@ void buildLevel(Object& level, const Figure& figure) {
     auto& hint = level.add<HintController>();
     hint.hintObject = addHintPath(shape, figure.trail(), 1, order::hint);
     Text& advice = kit::label(canvas, "HintText", "Follow the line without lifting",
-                              {.at = {0, 585}, .size = {900, 70}}, {.size = 50, .color = kit::sky.light});
+                              {.at = {0, 562}, .size = {900, 70}}, {.size = 50, .color = kit::sky.light});
     hint.HintText = advice.object().setActive(false);
 }
 

@@ -3,9 +3,9 @@
 #include "engine/ui/ui.hpp"
 #include "games/line_puzzles/vir_evuv/daily_challenges.hpp"
 #include "games/line_puzzles/vir_evuv/hint.hpp"
+#include "games/line_puzzles/vir_evuv/level_map.hpp"
 #include "games/line_puzzles/vir_evuv/levels.hpp"
 #include "games/line_puzzles/vir_evuv/popups.hpp"
-#include "games/line_puzzles/vir_evuv/side_features.hpp"
 #include "games/line_puzzles/vir_evuv/sound_manager.hpp"
 #include "games/line_puzzles/vir_evuv/theme.hpp"
 #include "kit/kit.hpp"
@@ -56,7 +56,7 @@ Button& addDayButton(Object& grid, int day) {
 
 void addRatePopUp(Canvas& canvas) {
     auto panel = kit::panel(canvas, "RatePopUp", {.title = "Having fun?", .hue = kit::amber});
-    panel.paragraph("How many stars would you give us?");
+    panel.paragraph("How many stars\nwould you give us?");
     auto& popup = addPopup<RatePopUp>(panel);
     Object& row = panel.row("Stars", 140);
     for (int stars = 1; stars <= 5; ++stars) {

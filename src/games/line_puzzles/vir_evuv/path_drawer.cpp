@@ -9,8 +9,9 @@
 namespace fb::vir_evuv {
 
 void NeonTube::draw(Painter& painter) {
+    const Color halo = colors::white.withAlpha(haloAlpha);
     const std::pair<float, Color> coats[] = {
-        {2.1f, colors::white.withAlpha(haloAlpha)}, {1, rgb(0xE0C8C8)}, {0.55f, colors::white}};
+        {2.6f, halo}, {2, halo}, {1.45f, halo}, {1, rgb(0xE4D8E4)}, {0.6f, colors::white}};
     for (const auto& [share, tint] : coats) {
         widthAlong = {share};
         colorAlong = {tint};
@@ -104,7 +105,7 @@ void ShapeDrawer::start() {
         tube.spline = edge->spline;
         tube.color = VirevuvGameManager::Instance->currentMode.baseLineColor;
         tube.order = order::outline;
-        tube.haloAlpha = 0.12f;
+        tube.haloAlpha = 0.05f;
         tube.width = 0;
         const float width = edge->tubeGenerator->width + (AppConstants->ShowOutline ? outlineExtra : 0);
         tween::to(tube, &NeonTube::width, width, 1).ease(Ease::OutElastic);

@@ -9,7 +9,8 @@ class NeonTube : public SplineRenderer {
 public:
     void draw(Painter& painter) override;
 
-    float haloAlpha = 0.2f;
+    /// Of each of the halo's layers.
+    float haloAlpha = 0.09f;
 };
 
 /// One edge of a figure, and how much of it the stroke has covered.

@@ -7,7 +7,8 @@
 #include "games/line_puzzles/vir_evuv/game_manager.hpp"
 #include "games/line_puzzles/vir_evuv/hint.hpp"
 #include "games/line_puzzles/vir_evuv/housekeeping.hpp"
-#include "games/line_puzzles/vir_evuv/side_features.hpp"
+#include "games/line_puzzles/vir_evuv/level_map.hpp"
+#include "games/line_puzzles/vir_evuv/lives.hpp"
 #include "games/line_puzzles/vir_evuv/sound_manager.hpp"
 #include "shell/shell.hpp"
 

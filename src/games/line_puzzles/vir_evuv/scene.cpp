@@ -7,9 +7,13 @@
 #include "games/line_puzzles/vir_evuv/displays.hpp"
 #include "games/line_puzzles/vir_evuv/game_manager.hpp"
 #include "games/line_puzzles/vir_evuv/housekeeping.hpp"
+#include "games/line_puzzles/vir_evuv/late_buttons.hpp"
+#include "games/line_puzzles/vir_evuv/level_map.hpp"
+#include "games/line_puzzles/vir_evuv/level_timer.hpp"
 #include "games/line_puzzles/vir_evuv/levels.hpp"
+#include "games/line_puzzles/vir_evuv/line_tracer.hpp"
+#include "games/line_puzzles/vir_evuv/lives.hpp"
 #include "games/line_puzzles/vir_evuv/panels.hpp"
-#include "games/line_puzzles/vir_evuv/side_features.hpp"
 #include "games/line_puzzles/vir_evuv/sound_manager.hpp"
 #include "kit/kit.hpp"
 #include "shell/shell.hpp"
@@ -21,9 +25,13 @@ using Game = VirevuvGameManager;
 
 const Vec2 boardCentre{0, 0.3f};
 /// Heights on the HUD, from its middle.
-constexpr float toolsY = 680;
-constexpr float noticeY = 572;
+constexpr float toolsY = 690;
+constexpr float timerY = 614;
+constexpr float noticeY = 562;
+constexpr float sideToolsY = -510;
 constexpr float bottomBarY = -680;
+/// The columns of buttons at either side.
+constexpr float sideX = 436;
 
 Image& iconOf(const Button& button) {
     return button.object().child("Icon").require<Image>();
@@ -94,7 +102,7 @@ Game& addGame(Object& scene) {
     game.dayModeTheme = dayTheme();
     game.hintMaterial = game.currentMode.tutorialHintLineColor;
     game.tracingMarkerPrefab = {"TracingMarker", buildMarker};
-    game.tracingMarkerColor = game.currentMode.lineTraceColor.withAlpha(0.5f);
+    game.tracingMarkerColor = game.currentMode.lineTraceColor.withAlpha(LineTracer::markerAlpha);
 
     Object& effects = scene.addChild("Effects", boardCentre);
     game.GlowParticle = addParticles(effects, "Glow",
@@ -135,12 +143,12 @@ void addTopRow(Canvas& canvas, UiManager& ui, DailyChallengeManager& daily, Leve
     ui.levelNumTextGameplay = kit::pill(canvas, "LevelLabel", "", label);
     addIqBar(canvas, ui);
 
-    Button& calendar = addTool(canvas, "Daily", {-436, toolsY - 30}, "vir_evuv/calendar", kit::sky);
+    Button& calendar = addTool(canvas, "Daily", {-sideX, toolsY - 10}, "vir_evuv/calendar", kit::sky);
     calendar.onClick(ui, &UiManager::OpenDailyRewardPanel);
     daily.dailyChallengeUiBtn = calendar.object().setActive(false);
     daily.notificationDot = addImage(calendar, "Dot", "kit/disc_coral", {.at = {56, 56}, .size = {46, 46}});
 
-    Button& levels = addTool(canvas, "Map", {-436, bottomBarY + 170}, "kit/list", kit::sky);
+    Button& levels = addTool(canvas, "Map", {-sideX, sideToolsY}, "kit/list", kit::sky);
     map.mapButton = levels.onClick(ui, &UiManager::ShowLevelSelection).object().setActive(false);
 }
 
@@ -178,8 +186,8 @@ void addBottomBar(Canvas& canvas, UiManager& ui, Game& game) {
 }
 
 void addWinPopUp(Canvas& canvas, UiManager& ui, Game& game) {
-    Object& popup = addBox(canvas, "WinPopUp", {.at = {0, noticeY + 8}}).setActive(false);
-    Object& ribbon = kit::slab(popup, "Ribbon", {.size = {560, 128}}, kit::mint);
+    Object& popup = addBox(canvas, "WinPopUp", {.at = {0, noticeY + 4}}).setActive(false);
+    Object& ribbon = kit::slab(popup, "Ribbon", {.size = {560, 116}}, kit::mint);
     ui.tickUiIndicator = kit::icon(ribbon, "Tick", "kit/check", {.at = {-196, 6}, .size = {70, 70}});
     kit::label(ribbon, "Words", "Well done!", {.at = {44, 6}, .size = {400, 100}}, {.size = 74});
     auto& group = ribbon.add<CanvasGroup>(0.f);
@@ -243,21 +251,25 @@ void addBoss(Canvas& canvas, UiManager& ui, Game& game) {
 
 void addLives(Object& scene, Canvas& canvas, UiManager& ui) {
     auto& health = scene.addChild("PlayerHealthManager").add<PlayerHealthManager>();
-    health.livesBar = addBox(canvas, "Lives", {.at = {0, noticeY + 10}}).setActive(false);
+    health.livesBar = addBox(canvas, "Lives", {.at = {0, noticeY}}).setActive(false);
     health.lifeIconTemplate = {"Life", [](Object& icon) {
                                    icon.rect().setSize({88, 80});
                                    icon.add<Image>("kit/heart");
                                }};
-    Button& refill = addTool(canvas, "GetLives", {436, bottomBarY + 170}, "kit/heart", kit::cream);
+    Button& refill = addTool(canvas, "GetLives", {sideX, sideToolsY}, "kit/heart", kit::cream);
     ui.mainGetLifeBtn = refill.onClick(ui, &UiManager::GetLivesOnReward).object().setActive(false);
 }
 
 void addTimer(Canvas& canvas) {
+    constexpr float trackWidth = 560;
+    constexpr float barWidth = trackWidth * LevelTimerManager::fullTimerBar;
     auto& timer = addBox(canvas, "Timer").add<LevelTimerManager>();
-    Object& track = addBox(timer, "Track", {.at = {0, bottomBarY + 108}, .size = {820, 0}});
+    Object& track = addBox(timer, "Track", {.at = {20, timerY}, .size = {trackWidth, 0}});
+    const Place groove{.at = {barWidth / 2, 0}, .size = {barWidth + 12, 32}, .anchor = anchor::left};
+    addPlate(track, "Groove", groove, {.color = kit::ink.lip, .radius = 16});
     timer.timerBar = addPlate(track, "Bar", {.size = {0, 20}, .anchor = anchor::left}, {.radius = 10});
     timer.timerText =
-        kit::label(track, "Time", "", {.at = {-60, 0}, .size = {130, 56}, .anchor = anchor::right}, {.size = 44});
+        kit::label(track, "Time", "", {.at = {-20, 0}, .size = {130, 56}, .anchor = anchor::right}, {.size = 44});
     timer.countdownText =
         kit::label(timer, "Countdown", "", {.size = {400, 400}}, {.size = 300, .outline = kit::ink.lip});
     timer.lifeConsumedEffect = kit::addBurst(timer.timerText, "TimeUp", {.colors = {kit::coral.main}});
@@ -289,7 +301,7 @@ void buildScene(Object& scene) {
 
     Canvas& canvas = addCanvas(scene, "Hud", {.mode = CanvasMode::Camera, .order = order::hud});
     addTopRow(canvas, ui, daily, map);
-    Button& gear = addTool(canvas, "Settings", {436, toolsY - 30}, "kit/gear", kit::violet);
+    Button& gear = addTool(canvas, "Settings", {sideX, toolsY - 10}, "kit/gear", kit::violet);
     addBottomBar(canvas, ui, game);
     addLives(scene, canvas, ui);
     addTimer(canvas);

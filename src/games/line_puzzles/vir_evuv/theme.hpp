@@ -7,7 +7,7 @@ namespace fb::vir_evuv {
 
 /// The colours and button pictures of the game. As it is made, it is the night theme.
 struct DayNightModeTheme {
-    Color baseLineColor = rgb(0x948EF0);
+    Color baseLineColor = rgb(0xA39EFA);
     Color lineTraceColor = kit::amber.light;
     Color successLineColor = kit::mint.light;
     Color failureLineColor = rgb(0xFF5C7A);
