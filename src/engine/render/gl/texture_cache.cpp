@@ -12,11 +12,14 @@ constexpr int idleFramesBeforeRelease = 1800;
 /// Below an eighth of their size, the neighbours in an atlas would run into each other.
 constexpr int mostHalvings = 3;
 
+/// Two channels at a time, each with eight bits of room above it for the sum.
 Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
-    const auto mean = [&](std::uint8_t Pixel::* channel) {
-        return static_cast<std::uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+    constexpr std::uint32_t everyOther = 0x00FF00FF;
+    const auto meanOfPair = [&](int shift) {
+        const auto pair = [shift](Pixel pixel) { return std::bit_cast<std::uint32_t>(pixel) >> shift & everyOther; };
+        return ((pair(a) + pair(b) + pair(c) + pair(d) + 0x00020002) >> 2 & everyOther) << shift;
     };
-    return {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    return std::bit_cast<Pixel>(meanOfPair(0) | meanOfPair(8));
 }
 
 std::vector<Pixel> halve(std::span<const Pixel> pixels, glm::ivec2 size) {
