@@ -25,6 +25,8 @@ public:
     virtual void keepScreenAwake() = 0;
     /// Opens an http or https address in the browser; any other address is refused.
     virtual void openAddress(std::string_view address) = 0;
+    /// Shows a folder, given by its absolute path, in the file browser.
+    virtual void openFolder(std::string_view path) = 0;
     /// Throws where the system has no such screen.
     virtual void openWifiPicker() = 0;
     virtual void toast(std::string_view text, ToastLength length) = 0;

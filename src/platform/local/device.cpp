@@ -32,6 +32,11 @@ public:
         if (isWebAddress && backstage->options.openAddress) backstage->options.openAddress(std::string(address));
     }
 
+    void openFolder(std::string_view path) override {
+        backstage->recordCall("device", "open_folder", {{"path", path}});
+        if (backstage->options.openAddress) backstage->options.openAddress("file://" + std::string(path));
+    }
+
     void openWifiPicker() override {
         if (backstage->scripted("wifi_picker", "throws")) throw std::runtime_error("There is no Wi-Fi picker");
         backstage->recordCall("device", "open_wifi_picker");

@@ -1,0 +1,30 @@
+#include "games/toys/glass_crack/glass_crack.hpp"
+
+#include "engine/core/scene.hpp"
+#include "harness/player.hpp"
+
+namespace fb::glass_crack {
+namespace {
+
+PlayResult smashPane(Harness& game) {
+    const auto& toy = game.find<GlassCrack>();
+    game.wait(0.4);
+    for (int taps = 0; taps < 40 && toy.StopFortherSpown; ++taps) {
+        const auto pieces = findComponents<GlassCollider>();
+        game.tap(atWorld(pieces.at(taps * 7 % pieces.size())->object().position()));
+        game.wait(0.3);
+        if (taps == 9) game.markMidPlay();
+    }
+    return toy.StopFortherSpown ? PlayResult::Failed : PlayResult::Won;
+}
+
+void reach(Harness& game, int level) {
+    game.launch("GlassCrack");
+    game.press(fmt::format("{}{}", level > 3 ? "GlassShape" : "Shape", level - 1));
+    game.wait(2);
+}
+
+const bool registered = addPlayer({.scenes = {"GlassCrack"}, .play = smashPane, .levels = 5, .reach = reach});
+
+} // namespace
+} // namespace fb::glass_crack
