@@ -1,0 +1,38 @@
+#include "games/arcade/rope_puzzle/weight.hpp"
+#include "harness/game_test.hpp"
+
+namespace fb::rope_puzzle {
+namespace {
+
+using RopePuzzle = GameTest;
+
+TEST_F(RopePuzzle, ACutDropsTheRestOfTheChainAndItsJoint) {
+    launch("RopePuzzle");
+    const rope& chain = find<rope>();
+    tap(atWorld(chain.object().child(3).toWorld(Vec2{0, -linkLength / 2})));
+    frames(3);
+    EXPECT_EQ(chain.object().childCount(), 3);
+    EXPECT_EQ(chain.lr->points.size(), 3u);
+    EXPECT_EQ(find<weightscript>().object().allInChildren<HingeJoint2D>().size(), 1u);
+}
+
+TEST_F(RopePuzzle, AFanThrowsTheWeightAndLeavesItHeavy) {
+    launch("RopePuzzle");
+    drag({atWorld(-4, 5), atWorld(1, 5)}, 1);
+    Body2D& body = *find<weightscript>().rbown;
+    body.stop().object().setPosition(Vec2{-3.7f, -3.5f});
+    waitFor("the gust", [&] { return body.mass() == 40; });
+    EXPECT_NEAR(body.velocity().x, 6.4f, 0.5f);
+}
+
+TEST_F(RopePuzzle, ABombThrowsEveryCanWithinItsReach) {
+    launch("RopePuzzle");
+    std::vector<Object*> nearBomb = findAllTagged(tags::can);
+    std::erase_if(nearBomb, [](const Object* can) { return can->position().y > -4; });
+    ASSERT_EQ(nearBomb.size(), 4u);
+    ASSERT_EQ(play(), PlayResult::Played);
+    for (const Object* can : nearBomb) EXPECT_TRUE(can->require<Body2D>().isDynamic());
+}
+
+} // namespace
+} // namespace fb::rope_puzzle
