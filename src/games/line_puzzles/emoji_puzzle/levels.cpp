@@ -169,8 +169,10 @@ void buildTwoPicture(Object& root, const Data& level) {
 } // namespace
 
 std::vector<Template> loadLevels() {
+    const Data boards = Data::load("emoji_puzzle/levels/boards.json");
+    if (boards.items().empty()) boards.fail("must hold at least one board");
     std::vector<Template> levels;
-    for (const Data& level : Data::load("emoji_puzzle/levels/boards.json").items()) {
+    for (const Data& level : boards.items()) {
         const auto build = level.has("makes") ? buildTwoPicture : buildMatching;
         levels.push_back({"Level", [level, build](Object& root) { build(root.rect().object(), level); }});
     }

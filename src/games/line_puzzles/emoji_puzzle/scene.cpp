@@ -31,10 +31,12 @@ void addSoundManager(Object& scene) {
 }
 
 void addController(Object& scene) {
+    // Read first, so that a damaged file leaves no controller behind to start with an empty list.
+    std::vector<Template> levels = loadLevels();
     Object& owner = scene.addChild("Controller");
     owner.add<EmojiPuzzleGameManager>();
     auto& controller = owner.add<puzzleGameController>();
-    controller.myLevels = loadLevels();
+    controller.myLevels = std::move(levels);
     controller.levelCompleteSound = addAudioSource(owner, {.clip = "emoji_puzzle/board_complete"});
     controller.levelFailedSound = addAudioSource(owner, {.clip = "emoji_puzzle/board_failed"});
     controller.tapSound = addAudioSource(owner, {.clip = "emoji_puzzle/tap"});
