@@ -21,5 +21,15 @@ TEST_F(Catalogue, GivesEachSceneOneIndexAndEachLevelItsOwnNumber) {
     }
 }
 
+TEST_F(Catalogue, LetsZorbsSelectionOpenVudadAzaror) {
+    launch();
+    if (!scenes::exists("ZORB_Selection") || !scenes::exists("VozazErediz")) GTEST_SKIP() << "needs both games";
+    launch("ZORB_Selection");
+    press("Vudad Azaror");
+    waitForLoad();
+    ASSERT_EQ(scenes::activeName(), "VozazErediz");
+    EXPECT_EQ(play(), PlayResult::Won);
+}
+
 } // namespace
 } // namespace fb

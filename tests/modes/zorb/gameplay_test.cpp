@@ -1,4 +1,4 @@
-#include "modes/zorb/levels/path.hpp"
+#include "modes/zorb/levels/level.hpp"
 #include "modes/zorb/shell/persistent_state.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
 #include "zorb_test.hpp"
@@ -50,6 +50,55 @@ TEST_F(Zorb, NoLevelIsWonByWaitingOrByTaps) {
             wait(0.05);
         }
         EXPECT_FALSE(level().isLevelDone) << level().level_name;
+    }
+}
+
+TEST_F(Zorb, EveryLevelIsWonByAnUnsteadyHand) {
+    constexpr float oversize = 1.15f;
+    constexpr float tremor = 0.25f;
+    const Vec2 slip{0.2f, -0.2f};
+    begin(0);
+    for (int position = 0; position < 74; ++position) {
+        settings::setInt(keys::position, position);
+        scenes::reload();
+        wait(1.5);
+        Path piece;
+        for (const Ref<Object>& checkpoint : level().hintColliders) piece.emplace_back(checkpoint->position());
+        const Rect bounds = boundsOf(piece);
+        const Vec2 middle = (bounds.min + bounds.max) / 2.f;
+        std::vector<Spot> stroke;
+        for (const Vec2& point : spread(piece, 30)) {
+            const Vec2 shake = direction(70.f * static_cast<float>(stroke.size())) * tremor;
+            stroke.push_back(atWorld(middle + (point - middle) * oversize + slip + shake));
+        }
+        if (position % 2 == 1) std::ranges::reverse(stroke);
+        drag(stroke, 0.8);
+        EXPECT_TRUE(level().isLevelDone) << level().level_name;
+    }
+}
+
+TEST_F(Zorb, APieceMayBeDrawnInAnotherShapeButNotInAnotherPlace) {
+    const struct {
+        int position;
+        const char* path;
+        bool wins;
+    } cases[] = {{11, "M76 42 C110 30 110 85 76 78", true},
+                 {15, "M36 80 C25 20 95 20 85 82", true},
+                 {16, "M8 64 Q50 10 92 64", true},
+                 {29, "M18 38 C18 -8 82 -8 82 38", true},
+                 {53, "M50 63 L50 92", true},
+                 {53, "M42 63 L35 84 Q50 92 66 84 L60 63", true},
+                 {69, "M34 44 L34 14 46 14 46 44", true},
+                 {69, "M30 44 L21 30 21 10 52 10 52 30 44 44", true},
+                 {11, "M22 42 C-10 30 -10 85 22 78", false},
+                 {16, "M8 70 L92 70", false}};
+    for (const auto& [position, path, wins] : cases) {
+        begin(position);
+        const Path drawn = *parsePath(path);
+        std::vector<Spot> stroke;
+        for (const Vec2& point : drawn) stroke.push_back(atWorld(onStage(point) * Canvas::worldUnitsPerPixel));
+        drag(stroke, 0.8);
+        EXPECT_EQ(level().isLevelDone, wins) << level().level_name << ": " << path;
     }
 }
 

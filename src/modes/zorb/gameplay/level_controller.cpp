@@ -14,6 +14,8 @@ namespace {
 constexpr int tutorialLevels = 2;
 constexpr int tickBuzz = 70;
 constexpr int tickOrder = 1000;
+const Vec2 tickFromTopLeft{139.4f, -481.6f};
+const Vec2 tickFromTopRight{-209, -424};
 
 } // namespace
 
@@ -115,9 +117,9 @@ void LevelController::placeTick() {
     const Vec2 size = tickObj->rect().size();
     if (isBadgeVariant()) {
         tickObj->setParent(*object().parent());
-        tickObj->rect().setPlace({.at = {139.4f, -481.6f}, .size = size, .anchor = anchor::topLeft});
+        tickObj->rect().setPlace({.at = tickFromTopLeft, .size = size, .anchor = anchor::topLeft});
     } else {
-        tickObj->rect().setPlace({.at = {-209, -424}, .size = size, .anchor = anchor::topRight});
+        tickObj->rect().setPlace({.at = tickFromTopRight, .size = size, .anchor = anchor::topRight});
     }
     auto& canvas = tickObj->getOrAdd<Canvas>();
     canvas.sortingLayer = SortingLayer::Top;

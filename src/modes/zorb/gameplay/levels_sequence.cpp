@@ -84,7 +84,7 @@ int LevelsSequenceScript::GetLevelAtIndex(int index) const {
     return dice().pick(levels);
 }
 
-int LevelsSequenceScript::randomBuiltInLevel() const {
+int LevelsSequenceScript::RandomLevelLoadOnLocak() const {
     std::vector<int> candidates;
     for (int position = firstStandInPosition; position <= lastStandInPosition; ++position) {
         const auto level = levelAt(LevelsSequence_string, position);

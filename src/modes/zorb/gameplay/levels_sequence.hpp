@@ -14,7 +14,7 @@ public:
     /// The level at a position, or a random one of the order if that position holds none.
     int GetLevelAtIndex(int index) const;
     /// Stands in for a level whose pack has not arrived.
-    int randomBuiltInLevel() const;
+    int RandomLevelLoadOnLocak() const;
     bool isBuiltIn(int level) const;
     bool isHard(int level) const;
     bool hidesReplay(int level) const;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int levelsWithoutHint = 2;
 constexpr float packPatience = 0.1f;
+constexpr float bannerDelay = 2;
+constexpr float hardLevelDelay = 0.2f;
 /// Where a player goes on whose position lies past the end of a shortened order.
 constexpr int firstRestartPosition = 10;
 constexpr int lastRestartPosition = 69;
@@ -70,7 +72,7 @@ Routine LineController::loadLevel() {
         co_await PlayAssetsDeliveryManager::Instance->EnsureLoaded(levelPack, packPatience);
         const AssetBundle* bundle = PlayAssetsDeliveryManager::Instance->GetBundle(levelPack);
         if (bundle) recipe = bundle->load(std::to_string(wanted));
-        if (!recipe) recipe = builtInLevel(order().randomBuiltInLevel());
+        if (!recipe) recipe = builtInLevel(order().RandomLevelLoadOnLocak());
     }
     place(recipe);
 
@@ -102,8 +104,8 @@ void LineController::announceLevel() {
         reportLevel(number, LevelController::instance->level_name);
         reportLevel(number, "Start");
     }
-    after(2, &LineController::showBanner);
-    after(0.2f, &LineController::check_rate_us);
+    after(bannerDelay, &LineController::showBanner);
+    after(hardLevelDelay, &LineController::check_rate_us);
 }
 
 void LineController::showBanner() {

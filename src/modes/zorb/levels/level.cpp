@@ -11,6 +11,9 @@ namespace {
 
 const Vec2 middle{50, 50};
 constexpr float stageLift = 60;
+constexpr int mostDots = 12;
+/// No point of a path lies further from the middle than this, in steps.
+constexpr float stageReach = 200;
 
 std::string assetOf(const Data& field) {
     const std::string name = "zorb/" + field.text();
@@ -21,7 +24,10 @@ std::string assetOf(const Data& field) {
 Path pathOf(const Data& field) {
     std::optional<Path> path = parsePath(field.text());
     if (!path) field.fail("is not a path");
-    for (Vec2& point : *path) point = onStage(point);
+    for (Vec2& point : *path) {
+        if (distance(point, middle) > stageReach) field.fail("runs far off the screen");
+        point = onStage(point);
+    }
     return *path;
 }
 
@@ -77,6 +83,7 @@ Level Level::read(const Data& file) {
                 .caption = file["caption"].text(),
                 .setting = assetOf(file["setting"]),
                 .stroke = pathOf(file["stroke"]),
+                .isStrict = file.get("strict", false),
                 .hasTutorial = file.get("tutorial", false),
                 .joy = motionOf(file, "joy"),
                 .pivot = onStage(file.get("pivot", middle)),
@@ -88,6 +95,7 @@ Level Level::read(const Data& file) {
                 .endsInSilence = file.get("endsInSilence", false)};
     for (const Data& thing : file["things"].items()) level.things.push_back(readThing(thing));
     if (file.has("fit")) level.fit = file["fit"].choice<Fit>({{"height", Fit::Height}, {"width", Fit::Width}});
+    if (file.has("dots")) level.dots = file["dots"].integer(2, mostDots);
     if (file.has("secondWave")) level.secondWave = file["secondWave"].number();
     if (file.has("fade")) level.fade = file["fade"].number();
     if (file.has("ambience")) level.ambience = assetOf(file["ambience"]);

@@ -50,6 +50,10 @@ struct Level {
     std::vector<Thing> things;
     /// What the player draws. The area, the checkpoints, the hint and the tutorial all follow from it.
     Path stroke;
+    /// How many dots mark the stroke, where the picture alone leaves its course open.
+    int dots = 0;
+    /// The pen must keep closer to the stroke.
+    bool isStrict = false;
     bool hasTutorial = false;
     Fit fit = Fit::Any;
 

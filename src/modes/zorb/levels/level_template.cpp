@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/core/template.hpp"
-#include "engine/physics2d/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/ui.hpp"
 #include "kit/kit.hpp"
@@ -10,6 +9,7 @@
 #include "modes/zorb/levels/acts.hpp"
 #include "modes/zorb/levels/ink.hpp"
 #include "modes/zorb/levels/level.hpp"
+#include "modes/zorb/levels/targets.hpp"
 
 namespace fb::zorb {
 namespace {
@@ -17,12 +17,8 @@ namespace {
 constexpr std::string_view levelFolder = "zorb/levels/";
 constexpr std::string_view packFolder = "zorb/levels/pack/";
 
-/// How far the pen may stray from the stroke, in pixels.
-constexpr float areaReach = 150;
-constexpr int checkpointCount = 13;
-constexpr float largestCheckpoint = 85;
-/// Keeps the checkpoints of a small piece from all lying under one tap.
-constexpr float checkpointShareOfPiece = 0.26f;
+constexpr int handWaypoints = 13;
+const Vec2 dotSize{38, 38};
 
 const Place captionPlace{.at = {0, 440}, .size = {880, 96}, .anchor = anchor::bottom};
 
@@ -72,15 +68,15 @@ void addThings(Stage& stage, const Level& level) {
     faded.moveToFront();
 }
 
-void addTargets(Object& root, LevelController& controller, const Path& stroke) {
-    addPolylineCollider(addBox(root, areaName, {}), stroke, areaReach * Canvas::worldUnitsPerPixel, {.trigger = true});
-    const Vec2 extent = boundsOf(stroke).size();
-    const float radius = std::min(largestCheckpoint, std::max(extent.x, extent.y) * checkpointShareOfPiece);
-    for (const Vec2& point : spread(stroke, checkpointCount)) {
-        Object& checkpoint = addBox(root, checkpointName, {.at = point});
-        addCircleCollider(checkpoint, radius, {.trigger = true});
-        controller.hintColliders.emplace_back(checkpoint);
+void addDots(Stage& stage, const Level& level) {
+    if (level.dots == 0) return;
+    Object& dots = addBox(stage.picture, "Dots", {});
+    for (const Vec2& point : spread(level.stroke, level.dots)) {
+        Image& rim =
+            addPlate(dots, "Dot", {.at = point, .size = dotSize}, {.color = colors::white, .radius = dotSize.x});
+        addPlate(rim, "Centre", fillParent(7), {.color = kit::coral.main, .radius = dotSize.x});
     }
+    schedule(stage.controller, dots, Showing::Before);
 }
 
 Object& addGuide(Object& root, std::string name, const Path& stroke) {
@@ -96,7 +92,7 @@ void addHelp(Object& root, LevelController& controller, const Level& level) {
     controller.objects_to_be_hide.push_back(controller.hint_img);
     if (level.hasTutorial) {
         Object& tutorial = addGuide(root, "Tutorial", level.stroke);
-        kit::hand(tutorial, {.path = spread(level.stroke, checkpointCount)});
+        kit::hand(tutorial, {.path = spread(level.stroke, handWaypoints)});
         controller.level_tutorial = tutorial.require<Animator>();
     }
     schedule(controller, *kit::pill(root, "Riddle", level.caption, captionPlace).object().parent(), Showing::Before);
@@ -162,7 +158,8 @@ void buildLevel(Object& root, const Level& level) {
     stage.cues.event(0.1f, stage.character, &DogAnimationController::play_the_sound, level.sound);
 
     addThings(stage, level);
-    addTargets(root, controller, level.stroke);
+    addDots(stage, level);
+    addTargets(controller, level);
     addHelp(root, controller, level);
     addCelebration(stage, level);
     if (const Act act = findAct(level.act)) act(stage);

@@ -21,6 +21,7 @@ constexpr char pencilDotKey[] = "pencil_red_dot_appeared";
 constexpr char giftKey[] = "unlocking_screen_index";
 constexpr char nameKey[] = "PlayerName";
 constexpr char defaultName[] = "Player";
+constexpr float panelClosingTime = 0.55f;
 
 void reportStep(const std::string& step) {
     report("New_Gameplay_Data", step);
@@ -93,7 +94,7 @@ void PlayerAndBadgesController::close(Object& panel, const char* step) {
     reportStep(step);
     playClick();
     if (panel.isActive()) panel.require<Animator>().play(closingPanel);
-    after(0.55f, callback(panel, &Object::setActive, false));
+    after(panelClosingTime, callback(panel, &Object::setActive, false));
 }
 
 void PlayerAndBadgesController::pencilsBtnFun() {

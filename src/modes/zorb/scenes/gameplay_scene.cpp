@@ -148,10 +148,13 @@ void addPack(kit::Panel& panel, const Pack& pack) {
     script.add_the_hints = pack.hints > 0;
     script.shop_canvas_group = panel.object().require<CanvasGroup>();
 
-    Image& face = addPlate(row, fmt::format("Get_{}", pack.eventName), {.at = {215, 0}, .size = {240, 130}},
-                           {.color = kit::mint.main, .radius = 40});
-    kit::icon(face, "Icon", "kit/video", {.at = {-62, 0}, .size = {64, 64}});
-    kit::label(face, "Label", "Get", {.at = {36, 0}, .size = {130, 90}});
+    // A pale slab takes any tint, so that the grant can turn it grey.
+    Image& face =
+        kit::slab(row, "Get", {.at = {215, 0}, .size = {240, 130}}, kit::cream).child("Slab").require<Image>();
+    face.setColor(kit::mint.main);
+    face.object().setName(fmt::format("Get_{}", pack.eventName));
+    kit::icon(face, "Icon", "kit/video", {.at = {-62, 14}, .size = {64, 64}});
+    kit::label(face, "Label", "Get", {.at = {36, 14}, .size = {130, 90}});
     face.object().add<Animator>(Clip().angle({{1, 0}, {1.1f, 4}, {1.25f, -4}, {1.4f, 0}}).loop());
     kit::pressable(face, true)
         .onClick(script, &shop_button_script::selectedShopBtn_fun)
@@ -166,7 +169,7 @@ void addPack(kit::Panel& panel, const Pack& pack) {
 void addShop(const Gameplay& game) {
     auto panel = kit::panel(game.panels, "ShopPanel", {.title = "Shop", .hue = kit::amber});
     addPack(panel, {"Hints_Pack", "3 hints", "kit/bulb", 3});
-    addPack(panel, {"Support_Pack", "Cheer us on", "kit/heart", 0});
+    addPack(panel, {"Support_Pack", "Cheer us", "kit/heart", 0});
     kit::button(panel.card(), "ShopBack", {.at = {-30, -20}, .size = sideButton, .anchor = anchor::topRight},
                 {.icon = "kit/close", .hue = kit::coral, .silent = true})
         .onClick(game.interface, &UI_Controller::backBtn_shopFun)

@@ -15,8 +15,11 @@ Button& addGame(Object& column, const char* title, const Sprite& picture, const 
     return kit::pressable(tile);
 }
 
-void addTissues(Canvas& canvas, Selection& selection) {
-    const Place place{.at = {330, 340}, .size = {240, 240}, .anchor = anchor::bottom};
+void addPicnic(Canvas& canvas, Selection& selection) {
+    addImage(canvas, "Shadow", "zorb/shadow", {.at = {0, 250}, .size = {1000, 150}, .anchor = anchor::bottom});
+    kit::icon(canvas, "Teddy", "zorb/teddy-bear", {.at = {-270, 360}, .size = {290, 290}, .anchor = anchor::bottom});
+    kit::icon(canvas, "Basket", "zorb/basket", {.at = {10, 355}, .size = {280, 280}, .anchor = anchor::bottom});
+    const Place place{.at = {280, 340}, .size = {240, 240}, .anchor = anchor::bottom};
     selection.animation_tissue_1 = addImage(canvas, "Tissue1", "zorb/tissue_0", place).object();
     selection.animation_tissue_2 = addImage(canvas, "Tissue2", "zorb/tissue_14", place).object().setActive(false);
     selection.object().add<Animator>(Clip()
@@ -39,7 +42,7 @@ void buildSelectionScene(Object& scene) {
     Canvas& canvas = addCanvas(scene, "Hud");
     kit::pill(canvas, "Title", "Pick a puzzle", {.at = {0, -290}, .size = {640, 130}, .anchor = anchor::top},
               {.hue = kit::cream});
-    addTissues(canvas, selection);
+    addPicnic(canvas, selection);
     Object& column = addBox(canvas, "Games", {.at = {0, 60}, .size = {760, 940}});
     column.add<ColumnLayout>(LineLayoutOptions{.spacing = 60});
     selection.zorb_game =
