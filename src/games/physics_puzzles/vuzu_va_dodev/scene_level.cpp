@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/assets/data.hpp"
@@ -20,13 +22,32 @@ constexpr float enemyRadius = 0.6f;
 constexpr float rockRadius = 0.62f;
 constexpr float wheelRadius = 0.7f;
 constexpr float plankThickness = 0.4f;
+constexpr float liftWidth = 1.8f;
 constexpr float dotSpacing = 0.36f;
 const Rect usualArea{{-4.8f, 8}, {4.8f, 12.5f}};
+
+/// No coordinate of a level may be further than this from zero.
+constexpr float reach = 20;
+
+float within(const Data& data, float least, float most) {
+    const float value = data.number();
+    if (value < least || value > most) data.fail(fmt::format("must be from {} to {}", least, most));
+    return value;
+}
+
+Vec2 pointAt(const Data& list, int first) {
+    return {within(list[first], -reach, reach), within(list[first + 1], -reach, reach)};
+}
+
+Vec2 point(const Data& data) {
+    if (data.size() != 2) data.fail("must be two numbers");
+    return pointAt(data, 0);
+}
 
 /// Two points, written as four numbers.
 std::pair<Vec2, Vec2> ends(const Data& data) {
     if (data.size() != 4) data.fail("must be four numbers");
-    return {{data[0].number(), data[1].number()}, {data[2].number(), data[3].number()}};
+    return {pointAt(data, 0), pointAt(data, 2)};
 }
 
 Rect box(const Data& data) {
@@ -112,7 +133,7 @@ void addTerrain(Object& root, const Data& level) {
         addFace(seesaw, "peg", Vec2{0.6f}, depth::props + 1);
     }
     for (const Data& data : level.items("pegs")) {
-        Object& peg = root.addChild("Peg", data.vec2());
+        Object& peg = root.addChild("Peg", point(data));
         addCircleCollider(peg, 0.3f, {.material = {.friction = 0.1f, .bounce = 0.2f}});
         addFace(peg, "peg", Vec2{0.64f});
     }
@@ -120,7 +141,7 @@ void addTerrain(Object& root, const Data& level) {
 
 void addLooseThings(Object& root, const Data& level) {
     for (const Data& data : level.items("rocks")) {
-        Object& rock = root.addChild("Rock", data.vec2() + Vec2{0, rockRadius}).setTag(crushingTag);
+        Object& rock = root.addChild("Rock", point(data) + Vec2{0, rockRadius}).setTag(crushingTag);
         addCircleCollider(rock, rockRadius);
         addBody2D(rock);
         addFace(rock, "rock", Vec2{2.1f * rockRadius});
@@ -143,8 +164,8 @@ Wheel& addWheel(Object& object, const char* picture) {
 }
 
 void addLift(Object& root, const Data& data) {
-    const Vec2 from = data["from"].vec2();
-    const Vec2 travel = data["to"].vec2() - from;
+    const Vec2 from = point(data["from"]);
+    const Vec2 travel = point(data["to"]) - from;
     if ((travel.x == 0) == (travel.y == 0)) data.fail("must run either across or up and down");
     addLine(root, {.points = {from, from + travel},
                    .width = 0.12f,
@@ -154,7 +175,7 @@ void addLift(Object& root, const Data& data) {
 
     Object& lift = root.addChild("Lift", from);
     auto& elevator = lift.add<ElevatorScript>();
-    elevator.forwardDuration = elevator.backwardDuration = data["seconds"].number();
+    elevator.forwardDuration = elevator.backwardDuration = within(data["seconds"], 0.5f, 30);
     // It also moves through its tenth of a second of rest.
     elevator.speed = (travel.x + travel.y) / (elevator.forwardDuration + 0.1f);
     elevator.isVerticalMovement = travel.x == 0;
@@ -166,11 +187,11 @@ void addLift(Object& root, const Data& data) {
         elevator.setEnabled(false);
         return;
     }
-    const Vec2 size{data.get("width", 1.8f), plankThickness};
+    const Vec2 size{liftWidth, plankThickness};
     addBoxCollider(lift, size);
     addBody2D(lift, {.type = BodyType::Kinematic});
     addFace(lift, "girder", size);
-    if (data.get("rider", true)) addEnemy(lift, {0, plankThickness / 2});
+    addEnemy(lift, {0, plankThickness / 2});
 }
 
 Object& addPointer(Object& parent, Vec2 at) {
@@ -180,9 +201,9 @@ Object& addPointer(Object& parent, Vec2 at) {
 
 void addFallingWheels(Object& root, const Data& level) {
     for (const Data& data : level.items("wheels")) {
-        Wheel& wheel = addWheel(root.addChild("Wheel", data.vec2()).setTag(crushingTag), "wheel");
+        Wheel& wheel = addWheel(root.addChild("Wheel", point(data)).setTag(crushingTag), "wheel");
         if (!level.get("wheelTap", false)) continue;
-        wheel.wheelHandIndicator = addPointer(root, data.vec2());
+        wheel.wheelHandIndicator = addPointer(root, point(data));
         wheel.wheelHandIndicator->add<Animator>(Clip().scale({{0, 1}, {0.4f, 0.8f}, {0.8f, 1}}).loop());
     }
 }
@@ -208,18 +229,21 @@ void addDrawArea(Object& root, LevelScript& script, const Data& level) {
 
 void addCaption(Object& root, const Data& caption) {
     Canvas& canvas = addCanvas(root, "Caption", {.mode = CanvasMode::Camera, .order = depth::effects});
-    const Place place{.at = {0, (caption["y"].number() - cameraHeight) * 100}, .size = {860, 96}};
+    const Place place{.at = {0, (within(caption["y"], 0, reach) - cameraHeight) * 100}, .size = {860, 96}};
     kit::pill(canvas, "Advice", caption["text"].text(), place, {.hue = kit::cream});
     DrawGameManager::OnLineDrawingComplete->subscribe(canvas.object(), &Object::setActive, false);
 }
 
 /// The corners of the hint: a list of points, or a ring.
 std::vector<Vec2> hintCorners(const Data& hint) {
-    if (hint.isList()) return hint.as<std::vector<Vec2>>();
-    constexpr float step = 30;
     std::vector<Vec2> corners;
+    if (hint.isList()) {
+        for (const Data& corner : hint.items()) corners.push_back(point(corner));
+        return corners;
+    }
+    constexpr float step = 30;
     for (float angle = 90; angle <= 450 + step; angle += step) {
-        corners.push_back(hint["ring"].vec2() + hint["radius"].number() * direction(angle));
+        corners.push_back(point(hint["ring"]) + within(hint["radius"], 0.1f, 5) * direction(angle));
     }
     return corners;
 }
@@ -247,15 +271,17 @@ void buildLevel(Object& root, int number) {
     const Data level = Data::load("vuzu_va_dodev/levels/" + std::to_string(number) + ".json");
     auto& script = root.add<LevelScript>();
     script.isWheelLevel = !level.items("wheels").empty();
-    if (auto* backdrop = findComponent<Backdrop>()) backdrop->sprite = art(level["sky"].text());
+    const Sprite sky = level["sky"].choice<Sprite>(
+        {{"morning", art("morning")}, {"evening", art("evening")}, {"night", art("night")}});
+    if (auto* backdrop = findComponent<Backdrop>()) backdrop->sprite = sky;
 
     addDrawArea(root, script, level);
     addTerrain(root, level);
     addLooseThings(root, level);
     addFallingWheels(root, level);
     for (const Data& lift : level.items("lifts")) addLift(root, lift);
-    for (const Data& feet : level.items("enemies")) addEnemy(root, feet.vec2());
-    for (const Data& feet : level.items("fliers")) addEnemy(root, feet.vec2(), true);
+    for (const Data& feet : level.items("enemies")) addEnemy(root, point(feet));
+    for (const Data& feet : level.items("fliers")) addEnemy(root, point(feet), true);
     if (!root.getInChildren<DrawEnemy>()) level.fail("has no enemy");
     addHint(root, level);
     if (level.has("caption")) addCaption(root, level["caption"]);
