@@ -1,0 +1,37 @@
+#include "engine/core/core.hpp"
+#include "engine/input/touch_events.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/builders.hpp"
+#include "games/toys/paper/paper.hpp"
+#include "kit/hand.hpp"
+#include "shell/audio/sound_manager.hpp"
+
+namespace fb::paper {
+namespace {
+
+void buildScene(Object& scene) {
+    addCamera(scene);
+    addBackdrop(scene, "paper/cutting_mat");
+
+    Object& sheet = scene.addChild("Sheet", Vec2{0, 2});
+    addBoxCollider(sheet, sheet.add<SheetRenderer>("paper/sheet").drawnSize(), {.trigger = true});
+    sheet.add<Paper>().crushedPaperSprite = "paper/crushed";
+    sheet.add<TouchEvents>().down.subscribe([] { SoundManager::Instance->PlayPageFlipSound(); });
+
+    Object& crusher = addSprite(scene, "paper/crusher", {.at = {-2.5f, -5.3f}, .order = 1}).object().setTag("Crusher");
+    addBoxCollider(crusher, {4.4f, 2.6f}, {.trigger = true});
+    crusher.add<PaperCrusher>();
+
+    kit::hand(addCanvas(scene, "Hint"), {.path = {{120, 300}, {260, 0}},
+                                         .caption = "Drag the sheet",
+                                         .captionAt = {0, 760},
+                                         .hidesAtFirstTouch = true});
+}
+
+} // namespace
+
+void install() {
+    scenes::define("Paper", buildScene);
+}
+
+} // namespace fb::paper

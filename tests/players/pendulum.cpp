@@ -1,0 +1,35 @@
+#include "games/toys/pendulum/cradle.hpp"
+#include "harness/harness.hpp"
+#include "harness/player.hpp"
+
+namespace fb::pendulum {
+namespace {
+
+PlayResult swing(Harness& game) {
+    const auto balls = findComponents<PlaySoundEventsRandom>();
+    const float rest = balls.back()->object().position().x;
+    game.down(balls.front());
+    game.slide({atWorld(-3.6f, 0.4f)}, 0.5);
+    game.wait(0.6);
+    game.markMidPlay();
+    game.up();
+    const bool passedOn = game.waitUntil([&] { return balls.back()->object().position().x > rest + 1; }, 3);
+    return passedOn ? PlayResult::Played : PlayResult::Failed;
+}
+
+PlayResult clack(Harness& game) {
+    for (int tap = 0; tap < 4; ++tap) {
+        game.tap(atScreen(540, 500));
+        game.wait(0.4);
+        if (tap == 0) game.markMidPlay();
+        game.wait(1.2);
+    }
+    const int clacks = game.record.sounds("shell/crackter_collide") + game.record.sounds("shell/neorune_collide");
+    return clacks >= 3 ? PlayResult::Played : PlayResult::Failed;
+}
+
+const bool cradle = addPlayer({.scenes = {"NewTons_Pendolum"}, .play = swing});
+const bool clackers = addPlayer({.scenes = {"Clackers"}, .play = clack});
+
+} // namespace
+} // namespace fb::pendulum
