@@ -5,10 +5,15 @@
 namespace fb::dediv_erid {
 namespace {
 
-/// Draws the stored solution in one stroke.
-PlayResult play(Harness& game) {
+Ref<VirEvuvGameplayControl> waitForBoard(Harness& game) {
     const Ref<VirEvuvGameplayControl> board = game.find<VirEvuvGameplayControl>();
     game.waitFor("the board", [&] { return static_cast<bool>(board->currentBlock); });
+    return board;
+}
+
+/// Draws the stored solution in one stroke.
+PlayResult play(Harness& game) {
+    const Ref<VirEvuvGameplayControl> board = waitForBoard(game);
     game.wait(0.3);
     const std::vector<Ref<VirEvuvBlock>> solution = board->listBlocks;
     game.down(atWorld(solution.front()->position()));
@@ -28,6 +33,7 @@ void reach(Harness& game, int level) {
     game.set(overallLevelKey, level);
     game.set("IsToturialInGameDone", level > 1 ? 1 : 0);
     game.launch(sceneName);
+    waitForBoard(game);
 }
 
 const bool registered = addPlayer({.scenes = {sceneName}, .play = play, .levels = 210, .reach = reach});

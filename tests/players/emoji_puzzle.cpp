@@ -22,9 +22,8 @@ PlayResult play(Harness& game) {
         const Ref<Cell> target = targetOf(board, *picture);
         if (!target) continue;
         if (++links == std::max<int>(2, board.rightGridItems.size())) game.markMidPlay();
-        // By way of the middle, so as to brush no other cell.
-        const Vec2 from = picture->anchor();
-        game.drag({atWorld(from), atWorld(0, from.y), atWorld(0, target->anchor().y), atWorld(target->anchor())}, 0.5);
+        // Straight, as a person drags, so that a board which lets the line brush another cell is lost.
+        game.drag({atWorld(picture->anchor()), atWorld(target->anchor())}, 0.5);
         game.wait(0.3);
     }
     return game.find<LevelWinOrLoose>().IsWinOrLose ? PlayResult::Won : PlayResult::Failed;

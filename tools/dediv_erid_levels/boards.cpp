@@ -30,6 +30,7 @@ struct Stage {
     int blocks;
 };
 
+// No stage is 7 x 7: the camera's fit would push such a board against both sides of the screen.
 constexpr std::array<Stage, 18> stages{{{0, 4, 4, 14},
                                         {7, 4, 5, 17},
                                         {10, 5, 4, 18},
@@ -42,7 +43,7 @@ constexpr std::array<Stage, 18> stages{{{0, 4, 4, 14},
                                         {54, 6, 7, 34},
                                         {66, 6, 7, 36},
                                         {78, 6, 8, 40},
-                                        {92, 7, 7, 42},
+                                        {92, 6, 8, 42},
                                         {106, 7, 8, 46},
                                         {122, 6, 9, 48},
                                         {140, 7, 9, 53},

@@ -1,3 +1,4 @@
+#include "engine/render/camera.hpp"
 #include "games/line_puzzles/dediv_erid/game_define.hpp"
 #include "games/line_puzzles/dediv_erid/gameplay_control.hpp"
 #include "games/line_puzzles/dediv_erid/how_to_play.hpp"
@@ -51,9 +52,29 @@ TEST_F(DedivErid, EveryPackIsWholeAndCoversAllSizeBandsInPlay) {
             const LevelFile level = readLevel(folder, number).value();
             EXPECT_TRUE(std::ranges::is_permutation(level.blocks, level.solution));
             EXPECT_EQ(level.blocks.front(), level.solution.front());
-            if (position++ < 210) bands.insert(sizeBandOf(static_cast<int>(level.blocks.size())).threshold);
+            if (position++ < 210) bands.insert(SizeTable().bandOf(static_cast<int>(level.blocks.size())).threshold);
         }
         EXPECT_EQ(bands.size(), 9u) << folder;
+    }
+}
+
+TEST_F(DedivErid, EveryBoardStaysClearOfTheScreensEdgesAndWaitsForThePlayer) {
+    constexpr float trayReach = 0.62f;
+    constexpr float sideMargin = 24;
+    constexpr float topOfButtons = 341;
+    startAt(1);
+    for (int level = 1; level <= 210; ++level) {
+        waitFor("the board", [this] { return static_cast<bool>(board().currentBlock); });
+        wait(1);
+        ASSERT_EQ(GameDefine::instance->level, level);
+        EXPECT_EQ(path().size(), 1u) << level;
+        EXPECT_FALSE(board().CanWin) << level;
+        const Vec2 reach = Vec2(board().boardWidth - 1, board().boardHeight - 1) / 2.f + trayReach;
+        const Vec2 corner = Camera::main().worldToScreen(Vec3{-reach, 0});
+        EXPECT_GE(corner.x, sideMargin) << level;
+        EXPECT_GE(corner.y, topOfButtons) << level;
+        GameDefine::instance->NextLevelOnCurrentGamePlay();
+        frames(2);
     }
 }
 

@@ -17,9 +17,7 @@ struct EmojiPuzzle : GameTest {
     static bool wears(const Cell& cell, const Sprite& state) { return cell.cellImage->sprite() == state; }
 
     void join(const Cell& from, const Cell& to) {
-        const Vec2 a = from.anchor();
-        const Vec2 b = to.anchor();
-        drag({atWorld(a), atWorld(0, a.y), atWorld(0, b.y), atWorld(b)}, 0.5);
+        drag({atWorld(from.anchor()), atWorld(to.anchor())}, 0.5);
         wait(0.1);
     }
 };
@@ -73,6 +71,41 @@ TEST_F(EmojiPuzzle, ATapOnTheResultCellIsNotJudgedAsAPicture) {
     }
     EXPECT_EQ(storedLevel(), 5);
     EXPECT_FALSE(shows("Skip"));
+}
+
+TEST_F(EmojiPuzzle, AWrongPictureLosesATwoPictureBoardAndTheCrossReloadsIt) {
+    startAt(4);
+    join(left(0), right(0));
+    join(left(1), right(0));
+    EXPECT_TRUE(wears(right(0), right(0).wrongOption) && shows("Wrong"));
+    press("Next");
+    wait(1);
+    EXPECT_EQ(record.events("Level_4Start"), 2 * record.events("Level_4Failed"));
+    EXPECT_FALSE(find<Board>().IsWinOrLoseDone);
+    EXPECT_EQ(storedLevel(), 4);
+}
+
+TEST_F(EmojiPuzzle, NoBoardLinksAnythingWhenLeftAlone) {
+    startAt(0);
+    const int boards = static_cast<int>(find<puzzleGameController>().myLevels.size());
+    for (int level = 0; level < boards; ++level) {
+        wait(4);
+        ASSERT_EQ(find<puzzleGameController>().currentLevel, level);
+        EXPECT_FALSE(find<Board>().IsWinOrLoseDone) << level;
+        for (const Ref<Cell>& cell : find<Board>().leftGridItems) EXPECT_FALSE(cell->toObject) << level;
+        EmojiPuzzleHud::instance->skipLevelBtnFun();
+    }
+}
+
+TEST_F(EmojiPuzzle, ARestartedAndShuffledBoardCanStillBeWon) {
+    startAt(1);
+    const Ref<Board> first = find<Board>();
+    join(left(0), right(1));
+    first->run(first->restartTheLevelAgain());
+    wait(3);
+    ASSERT_FALSE(first);
+    find<Board>().randomizeThePositions();
+    EXPECT_EQ(play(), PlayResult::Won);
 }
 
 TEST_F(EmojiPuzzle, PastTheListTheLastLevelRepeatsWhileTheCountGoesOn) {

@@ -94,7 +94,7 @@ private:
 };
 
 /// The face of a cell that is not filled.
-inline constexpr Color restColor = rgb(0x8480D6);
+inline constexpr Color restColor = rgb(0x9C92F5);
 
 Template blockTemplate();
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/audio_clip.hpp"
 #include "games/line_puzzles/dediv_erid/block.hpp"
+#include "games/line_puzzles/dediv_erid/size_table.hpp"
 
 namespace fb {
 class Image;
@@ -61,6 +62,7 @@ public:
     int hintCount = 0;
     /// The hints that a new player has.
     int hintStep = 3;
+    SizeTable sizes;
 
     std::vector<Color> darkColors;
     std::vector<Color> lightColors;
@@ -105,6 +107,7 @@ private:
     Routine eraseStepByStep();
     Routine eraseFromStartBlock();
 
+    SizeBand sizeBand() const { return sizes.bandOf(static_cast<int>(listBlocks.size())); }
     void setHintCount(int count);
     Routine CorrectHintPath();
     void CheckWin();

@@ -5,7 +5,6 @@
 #include "engine/ui/text.hpp"
 #include "games/line_puzzles/dediv_erid/game_define.hpp"
 #include "games/line_puzzles/dediv_erid/gameplay_control.hpp"
-#include "games/line_puzzles/dediv_erid/level_file.hpp"
 #include "kit/effects.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/flow/game_manager.hpp"
@@ -17,6 +16,8 @@ namespace {
 constexpr const char* hintCountKey = "dedivEridHintCount";
 constexpr const char* placement = "DedivEridPuzzle";
 constexpr int winBuzz = 75;
+constexpr float hintEraseDelay = 0.05f;
+constexpr float hintStepDelay = 0.12f;
 
 } // namespace
 
@@ -48,12 +49,12 @@ Routine VirEvuvGameplayControl::CorrectHintPath() {
     while (listCurrentBlocks.size() > 1 &&
            !std::equal(listCurrentBlocks.begin(), listCurrentBlocks.end(), listBlocks.begin(), sameCell)) {
         RemoveLastBlock();
-        co_await seconds(0.05f);
+        co_await seconds(hintEraseDelay);
     }
-    for (int step = sizeBandOf(static_cast<int>(listBlocks.size())).hintSteps; step > 0; --step) {
+    for (int step = sizeBand().hintSteps; step > 0; --step) {
         const auto next = std::ranges::find_if(listBlocks, [this](const auto& block) { return canEnter(*block); });
         if (next == listBlocks.end()) break;
-        co_await seconds(0.12f);
+        co_await seconds(hintStepDelay);
         connect(**next);
     }
     IsUsinghint = false;
@@ -78,7 +79,7 @@ Routine VirEvuvGameplayControl::PlayWinAnimationSequentially() {
     if (soundIsOn()) FinishAudio->play();
     if (shared.Vibration == 0) GameUiController::Ins->TapVibrateCustom(winBuzz);
 
-    const float delay = sizeBandOf(static_cast<int>(listBlocks.size())).winDelay;
+    const float delay = sizeBand().winDelay;
     for (const Ref<VirEvuvBlock>& block : listCurrentBlocks) {
         if (block->nextBlock) {
             block->PlayAniLineEndEnd();

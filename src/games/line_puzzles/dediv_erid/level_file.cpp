@@ -5,23 +5,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace fb::dediv_erid {
 namespace {
 
 constexpr int longestSide = 100;
-
-constexpr std::array<SizeBand, 8> sizeBands{{{10, 2, 0.052f},
-                                             {15, 3, 0.052f},
-                                             {20, 3, 0.042f},
-                                             {25, 4, 0.042f},
-                                             {30, 4, 0.04f},
-                                             {35, 5, 0.037f},
-                                             {45, 6, 0.035f},
-                                             {50, 7, 0.03f}}};
-constexpr SizeBand beyondTheBands{0, 2, 0};
 
 /// Empty unless every entry is a whole number.
 std::vector<int> parseNumbers(std::string_view text) {
@@ -62,11 +51,6 @@ std::optional<LevelFile> parseLevel(std::string_view level, std::string_view tut
 
 std::optional<LevelFile> readLevel(std::string_view folder, int number) {
     return parseLevel(textOf(folder, "Level", number), textOf(folder, "Toturial", number));
-}
-
-SizeBand sizeBandOf(int blocks) {
-    const auto band = std::ranges::upper_bound(sizeBands, blocks, {}, &SizeBand::threshold);
-    return band == sizeBands.end() ? beyondTheBands : *band;
 }
 
 } // namespace fb::dediv_erid

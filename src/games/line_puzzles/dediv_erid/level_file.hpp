@@ -20,13 +20,4 @@ struct LevelFile {
 std::optional<LevelFile> parseLevel(std::string_view level, std::string_view tutorial = {});
 std::optional<LevelFile> readLevel(std::string_view folder, int number);
 
-/// What depends on the number of blocks of a board.
-struct SizeBand {
-    int threshold;
-    int hintSteps;
-    /// Between two cells of the win's wave.
-    float winDelay;
-};
-SizeBand sizeBandOf(int blocks);
-
 } // namespace fb::dediv_erid

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float longestDragStep = 20;
 constexpr int deadEndBuzz = 50;
+constexpr float undoStepDelay = 0.055f;
 
 physics2d::Filter tiles() {
     return {.layers = Layer(tileLayer)};
@@ -172,12 +173,13 @@ Routine VirEvuvGameplayControl::eraseStepByStep() {
     undoing_ = true;
     isDraging = false;
     co_await seconds(0.1f);
-    if (listCurrentBlocks.size() > 1) ++AdjustTrackingManager->Undo_count;
+    const bool hadPath = listCurrentBlocks.size() > 1;
     while (listCurrentBlocks.size() > 1 && !CanWin) {
         GameDefine::instance->CanPlayBackWordTrackingAnim = false;
         RemoveLastBlock();
-        co_await seconds(0.055f);
+        co_await seconds(undoStepDelay);
     }
+    if (hadPath) ++AdjustTrackingManager->Undo_count;
     isDraging = true;
     undoing_ = false;
 }

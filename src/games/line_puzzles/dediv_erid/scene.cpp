@@ -36,7 +36,7 @@ constexpr std::array<ColorPair, 8> colorPairs{{{rgb(0x1B5CB8), rgb(0x7FD4FF)},
 constexpr std::array<std::pair<const char*, Color>, 6> themes{{{"frost", rgb(0x3B82D6)},
                                                                {"berry", rgb(0xB82652)},
                                                                {"clover", rgb(0x13805A)},
-                                                               {"shell", rgb(0x1B5CB8)},
+                                                               {"reef", rgb(0x1B5CB8)},
                                                                {"maple", rgb(0xC2570C)},
                                                                {"blossom", rgb(0x7A3FC4)}}};
 
@@ -105,7 +105,7 @@ void addRewardedHint(Object& holder, Board& board) {
 }
 
 void addHintButton(Canvas& canvas, GameDefine& define, Board& board) {
-    Object& holder = addBox(canvas, "HintHolder", inButtonRow(105, 250)).setActive(false);
+    Object& holder = addBox(canvas, "HintHolder", inButtonRow(95, 250)).setActive(false);
     define.hintButton =
         holder.add<Animator>().onValue("ClipHInt", 1, Clip().loop().scale({{0, 1}, {0.4f, 1.1f}, {0.8f, 1}}));
     Button& hint = kit::button(holder, "Hint", fillParent(), {.icon = "kit/bulb", .hue = kit::sky});
@@ -145,12 +145,13 @@ void buildScene(Object& scene) {
     Canvas& canvas = addCanvas(scene, "Hud");
     board.redFactor = addPlate(canvas, "RedFactor", fillParent(), {.color = kit::coral.lip.withAlpha(0)});
     define.levelLabel = kit::pill(canvas, "Level", "", kit::topCentre, {.hue = kit::violet});
-    kit::button(canvas, "Replay", inButtonRow(-135), {.icon = "kit/replay", .hue = kit::amber, .silent = true})
+    kit::button(canvas, "Replay", inButtonRow(-145), {.icon = "kit/replay", .hue = kit::amber, .silent = true})
         .onClick(board, &Board::ReplayFun);
     addHintButton(canvas, define, board);
-    kit::button(canvas, "Skip", inButtonRow(345), {.icon = "kit/skip", .hue = kit::coral})
+    kit::button(canvas, "Skip", inButtonRow(335), {.icon = "kit/skip", .hue = kit::coral})
         .onClick(define, &GameDefine::NextLevelOnCurrentGamePlay);
-    Button& help = kit::button(canvas, "Help", inButtonRow(-325), {.label = "?", .hue = kit::violet, .silent = true});
+    Button& help = kit::button(canvas, "Help", inButtonRow(-335), {.hue = kit::violet, .silent = true});
+    kit::label(help, "Mark", "?", {.at = {0, 6}, .size = {120, 130}}, {.size = 104});
     board.HandIndi = addBox(canvas, "HandIndi").setActive(false);
     addWinPopup(canvas, board);
     help.onClick(addHowToPlay(canvas.object()), &ToTurialBtnBackPanalNew::ShowToturialOnBtn);

@@ -12,7 +12,6 @@
 namespace fb::emoji_puzzle {
 namespace {
 
-constexpr int tutorialPairs = 3;
 constexpr float handTravelTime = 2;
 
 /// The cells that stand in one row of the two containers.
@@ -146,7 +145,7 @@ void Board::setTriggers(bool left, bool right) const {
 }
 
 Routine Board::restartTheLevelAgain() {
-    co_await seconds(1.25f);
+    co_await seconds(pauseBeforeShrinking);
     co_await shrinkTheCells();
     switchTheLevel();
 }

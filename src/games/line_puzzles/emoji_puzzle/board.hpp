@@ -16,6 +16,7 @@ namespace fb::emoji_puzzle {
 class Board;
 
 inline constexpr const char* markerName = "dragObject_trigger";
+inline constexpr int tutorialPairs = 3;
 inline constexpr float matchingCellScale = 0.55f;
 inline constexpr float twoPictureCellScale = 0.7f;
 
@@ -125,6 +126,7 @@ protected:
     void link(Cell& from, Cell& to);
     void cheer() const;
     void reportVerdict(bool passed) const;
+    static constexpr float pauseBeforeShrinking = 1.25f;
     Routine shrinkTheCells();
     static void playIfSoundIsOn(AudioSource& source);
 

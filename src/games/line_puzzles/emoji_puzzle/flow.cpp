@@ -13,6 +13,8 @@ namespace {
 constexpr const char* eventName = "EmojiPuzzle";
 constexpr int highestLevel = 999'999'999;
 constexpr float verdictSoundDelay = 0.2f;
+constexpr float nextLevelDelay = 1.5f;
+constexpr float gameOverDelay = 1;
 const Vec2 boardPosition{0, 123};
 
 /// Tells whether this one is the first.
@@ -104,13 +106,13 @@ Routine LevelWinOrLoose::win() {
     EmojiPuzzleHud::instance->hintBtn->setActive(false);
     report("Win", "_Win").LevelFinishedSuccessEventResonwin(0);
     sounds().PlayLevelWinSound(verdictSoundDelay);
-    co_await seconds(1.5f);
+    co_await seconds(nextLevelDelay);
     reloadThroughAd("nextLevel");
 }
 
 Routine LevelWinOrLoose::lose() {
     sounds().PlayFailed(0);
-    co_await seconds(1);
+    co_await seconds(gameOverDelay);
     sounds().PlaylevelFailedSound(verdictSoundDelay);
     settings::setInt("isGameOverHappens", 1);
     report("Failed", "_Failed").LevelFinishedFailEvent(0, "out_of_moves");

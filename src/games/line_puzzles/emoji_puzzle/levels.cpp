@@ -10,9 +10,11 @@ namespace fb::emoji_puzzle {
 namespace {
 
 constexpr float cardSize = 440;
-constexpr float pictureSize = 280;
-constexpr float touchSize = 400;
-constexpr float columnX = 280;
+constexpr float pictureSize = 304;
+constexpr float touchSize = 376;
+constexpr float columnX = 300;
+/// A straight drag that climbs more rows than this brushes the cell beside its target, and would link that one.
+constexpr int longestClimb = 2;
 /// The middle of the pegboard, as seen from a level's root.
 const Vec2 middle{0, -115};
 constexpr std::array lineHues{kit::amber, kit::mint, kit::cream, kit::violet, kit::sky};
@@ -60,6 +62,12 @@ void finishCell(Board& board, Cell& cell, bool left, int serialNumber) {
     column.emplace_back(cell);
 }
 
+/// Lifts pale pictures off the cream of the card.
+void addPictureShadow(ObjectArg card, const Sprite& picture) {
+    addImage(card, "Shadow", picture, {.at = {5, 1}, .size = Vec2{pictureSize}},
+             {.color = kit::ink.main.withAlpha(0.32f)});
+}
+
 Image& addPicture(ObjectArg card, const Sprite& picture) {
     return addImage(card, "Picture", picture, {.at = {0, 12}, .size = Vec2{pictureSize}});
 }
@@ -70,10 +78,11 @@ void addMatchingCell(Object& root, Board& board, bool left, int pair, float y, c
                            {.at = at}, {.color = colors::white.withAlpha(0)});
     auto& cell = halo.object().setScale(matchingCellScale).add<Cell>();
     cell.cellImage = addImage(halo, "Card", {}, {.size = Vec2{cardSize}});
+    addPictureShadow(cell.cellImage, picture);
     addPicture(cell.cellImage, picture);
     finishCell(board, cell, left, pair + 1);
     auto& handPositions = left ? board.leftHandPositions : board.rightHandPositions;
-    if (pair < 3) handPositions.emplace_back(addBox(root, "HandPosition", {.at = at + middle}));
+    if (pair < tutorialPairs) handPositions.emplace_back(addBox(root, "HandPosition", {.at = at + middle}));
 }
 
 void addTutorialHand(Object& root, Board& board) {
@@ -85,14 +94,23 @@ void addTutorialHand(Object& root, Board& board) {
         .setLocalAngle(24);
 }
 
-void buildMatching(Object& root, const Data& level) {
+/// The row in which each pair's right-hand picture hangs.
+std::vector<int> readRows(const Data& level) {
     const auto rows = level["rows"].as<std::vector<int>>();
     const int count = level["pairs"].size();
     if (count < 3 || count > 5) level["pairs"].fail("must be 3 to 5");
+    if (std::ssize(rows) != count) level["rows"].fail("must be as many as the pairs");
     for (int row = 0; row < count; ++row) {
-        if (std::ssize(rows) != count || std::ranges::count(rows, row) != 1)
-            level["rows"].fail("must use each row once");
+        if (std::ranges::count(rows, row) != 1) level["rows"].fail("must use each row once");
+        if (rows[row] < row - longestClimb || rows[row] > row + longestClimb)
+            level["rows"].fail("must keep partners within two rows of each other");
     }
+    return rows;
+}
+
+void buildMatching(Object& root, const Data& level) {
+    const std::vector<int> rows = readRows(level);
+    const int count = static_cast<int>(rows.size());
     const float pitch = 476 - 48.f * static_cast<float>(count);
     const auto heightOf = [&](int row) { return static_cast<float>(count - 1 - 2 * row) * pitch / 2; };
 

@@ -110,7 +110,7 @@ void PuzzleEmojiLevelTwoPicMatch::EqualMarkActive(int index) const {
 }
 
 Routine PuzzleEmojiLevelTwoPicMatch::HideTheCells() {
-    co_await seconds(1.25f);
+    co_await seconds(pauseBeforeShrinking);
     for (const auto& cell : twoPicMatches) cell->hideLine();
     co_await shrinkTheCells();
     advanceStoredLevel();
