@@ -10,6 +10,8 @@ namespace fb::vudad_azaror {
 namespace {
 
 constexpr float fingerSpeed = 9;
+/// A person reads the level's title first.
+constexpr float titleTime = 1.2f;
 constexpr int mostAttempts = 30;
 
 bool needsTiming(const LevelPlan& plan) {
@@ -46,7 +48,7 @@ PlayResult play(Harness& game) {
         }
         game.wait(0.4);
         if (game.shows("ShopPanel")) game.press("Play");
-        game.wait(attempt == 0 ? 0.1f : whim.range(0.f, 5.f));
+        game.wait(attempt == 0 ? titleTime : whim.range(0.f, 5.f));
         if (followHint(game, plan, attempt % 2 == 0 ? 0 : whim.range(0.f, 3.f))) return PlayResult::Won;
     }
     return PlayResult::Failed;

@@ -5,6 +5,8 @@
 #include "games/physics_puzzles/vudad_azaror/hand.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_plan.hpp"
+#include "games/physics_puzzles/vudad_azaror/menus.hpp"
+#include "games/physics_puzzles/vudad_azaror/motion.hpp"
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
 #include "harness/game_test.hpp"
 
@@ -52,6 +54,7 @@ TEST_F(VudadAzaror, AFirstVisitOffersTheShopAndAWinAdvancesByItself) {
     wait(0.5);
     EXPECT_TRUE(shows("ShopPanel"));
     ASSERT_EQ(play(), PlayResult::Won);
+    EXPECT_TRUE(shows("LEVEL 1"));
     waitForLoad();
     EXPECT_EQ(settings::getInt(keys::position), 1);
     EXPECT_EQ(settings::getInt(keys::shownLevel), 2);
@@ -81,6 +84,62 @@ TEST_F(VudadAzaror, TheArmWrapsAndUnwrapsAtAnySpeed) {
         EXPECT_EQ(bends(), 0) << seconds;
         up();
     }
+}
+
+// Between pegs on a diagonal, the arm meets two wrap points of the second peg at once.
+TEST_F(VudadAzaror, TheArmDoesNotStickToAPegThatItLiftsOff) {
+    startAt(46);
+    for (Object* hazard : findAllTagged(tags::character)) hazard->setActive(false);
+    const std::vector<Vec2> way{{1.22f, -3.01f}, {-1.51f, -2.1f}, {-1.77f, -1.32f}, {0.05f, 0.24f},
+                                {0.7f, 1.15f},   {1.35f, 1.02f},  {-1.77f, 2.71f}};
+    down(atWorld(way.front()));
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        slide({atWorld(way[i - 1]), atWorld(way[i])}, 0.4);
+        wait(0.3);
+    }
+    ASSERT_GT(bends(), 0);
+    for (const Vec3& point : ArmController::instance->lineRenderer->points) {
+        EXPECT_GT(distance(Vec2(point), Vec2{0.92f, 0.27f}), 0.5f);
+    }
+}
+
+TEST_F(VudadAzaror, AWonLevelCannotFail) {
+    startAt(1);
+    events->OnGameComplete();
+    findAllTagged(tags::character).front()->setPosition(hand().object().position());
+    wait(0.3);
+    EXPECT_FALSE(hand().isLevelFailed);
+}
+
+TEST_F(VudadAzaror, AMoverOnTwoAxesStartsOverWhenBothHaveEnded) {
+    startAt(0);
+    Object& prop = levels().object().addChild("Prop");
+    auto& mover = prop.add<Motion_Mover>();
+    mover.isMove_Enable_X = mover.isMove_Enable_Y = true;
+    mover.Ending_Move_Position = {1, 1};
+    mover.Animation_Time_Move_Y = 2;
+    wait(1.6);
+    EXPECT_FLOAT_EQ(prop.localPosition().x, 1);
+    wait(0.55);
+    EXPECT_LT(prop.localPosition().x, 0.5f);
+    EXPECT_LT(prop.localPosition().y, 0.5f);
+}
+
+TEST_F(VudadAzaror, TheMenuSwitchesSoundAndIgnoresAHastySecondPress) {
+    startAt(0);
+    Object& object = levels().object().addChild("Menu");
+    auto& menu = object.add<MainMenu_Script>();
+    menu.SoundImg = find<Image>();
+    frames(2);
+    EXPECT_EQ(settings::getInt(keys::sound), 1);
+    menu.ToggleSound();
+    EXPECT_EQ(settings::getInt(keys::sound), 0);
+    menu.Show_Settings_Buttons();
+    menu.Show_Settings_Buttons();
+    EXPECT_EQ(settings::getInt(keys::settingsOut), 1);
+    wait(0.4);
+    menu.Show_Settings_Buttons();
+    EXPECT_EQ(settings::getInt(keys::settingsOut), 0);
 }
 
 TEST_F(VudadAzaror, AFlickAcrossACharacterFailsAndTheRetryBringsAHintBubble) {

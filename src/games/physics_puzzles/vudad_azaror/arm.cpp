@@ -123,6 +123,12 @@ void WrapDot::OnItemPicked() {
     object().setActive(false);
 }
 
+bool WrapDot::holdsTurn(Vec2 pivot, float side) const {
+    if (!myHookParentScript) return true;
+    const Vec2 centre = myHookParentScript->object().position();
+    return side * cross(Vec2(object().position()) - pivot, centre - pivot) > 0;
+}
+
 void WrapDot::onArmLeft() {
     events->OnLineConnected.unsubscribe(*this);
 }
@@ -191,7 +197,7 @@ auto ArmController::firstWrap(Vec2 from, Vec2 to, const Ref<WrapDot>& except) co
         const Vec2 at = point->object().position();
         const bool swept = side * cross(from - origin, at - origin) >= 0 &&
                            side * cross(to - origin, at - origin) < 0 && side * cross(to - from, at - from) > 0;
-        if (!swept) continue;
+        if (!swept || !point->holdsTurn(origin, side)) continue;
         const float share = shareAtLine(from, to, origin, at - origin);
         if (!first || share < first->share) first = Crossing{share, point};
     }

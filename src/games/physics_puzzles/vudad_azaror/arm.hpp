@@ -45,6 +45,8 @@ public:
     void OnItemDisconnected();
     void OnItemPicked();
     void onArmLeft();
+    /// Whether the peg would lie inside a turn to that side. An arm that lifts off a peg must not catch on it.
+    bool holdsTurn(Vec2 pivot, float side) const;
     bool isFree() const { return myChild && object().isActive() && !myChild->isActive(); }
 
     Ref<Object> myChild;

@@ -107,6 +107,7 @@ void Manager::GameStart() {
 
 void Manager::typeLevelNumber() {
     const std::string title = "LEVEL " + std::to_string(PersistableSO::Instance->currentLevelNumProgressive);
+    show(levelNumText->object().parent());
     typeText(levelNumText, title, 0.5f).owner(*this).onUpdate([this] {
         if (lettersSounded > levelNumText->text().size()) return;
         playOneShot("TypeSound");

@@ -42,6 +42,7 @@ LevelPlan LevelPlan::load(int number) {
     LevelPlan plan{.setting = pictureOf(data["setting"]),
                    .caption = data.get("caption", ""),
                    .shoulder = data["shoulder"].vec2(),
+                   .thought = data["thought"].vec2(),
                    .prize = pictureOf(data["prize"]),
                    .target = data["target"].vec2(),
                    .rival = pictureOf(data["rival"]),

@@ -51,6 +51,8 @@ struct LevelPlan {
     /// A few words of teaching.
     std::string caption;
     Vec2 shoulder{0};
+    /// The middle of the hero's thought bubble.
+    Vec2 thought{0};
     Sprite prize;
     Vec2 target{0};
     /// Who stands beside the hero in the closing picture.

@@ -17,13 +17,14 @@ using Script = VudadAzarorLevelScript;
 
 namespace order {
 enum {
+    Rays,
     Frame,
     Setting,
     Shadow,
     Glow,
-    Hazard,
     Thought,
     Wish,
+    Hazard,
     Peg,
     Hero,
     ArmOutline,
@@ -37,6 +38,9 @@ enum {
 
 constexpr Vec2 settingSize{7.5f, 13.2f};
 constexpr float floorHeight = -3;
+constexpr float heroHeight = 2.5f;
+constexpr float prizeSize = 1.35f;
+constexpr float handSize = 0.98f;
 constexpr float pegRadius = 0.26f;
 constexpr float wrapRadius = 0.33f;
 constexpr int wrapPointsOfAPeg = 8;
@@ -62,8 +66,19 @@ void animate(ObjectArg figure, Clip clip) {
 }
 
 void bob(ObjectArg thing, float height) {
-    const float top = thing->localPosition().y + height;
-    thing->add<Motion_Animations>().Move_Y = {.enabled = true, .end = top, .time = 0.9f, .ease = Ease::InOutSine};
+    auto& motion = thing->add<Motion_Animations>();
+    motion.isMove_Enable_Y = true;
+    motion.Ending_Move_Position.y = thing->localPosition().y + height;
+    motion.Animation_Time_Move_Y = 0.9f;
+    motion.EaseType_Move_Y = Ease::InOutSine;
+}
+
+void revolve(ObjectArg thing, float angle, float time) {
+    auto& motion = thing->add<Motion_Animations>();
+    motion.isRotate_Enable_Z = true;
+    motion.Ending_Animation_Rotate.z = angle;
+    motion.Animation_Time_Rotate_Z = time;
+    motion.LoopType_Rotate_Z = Loop::Restart;
 }
 
 void addPeg(Object& parent, Vec2 at, ArmController& arm) {
@@ -71,7 +86,7 @@ void addPeg(Object& parent, Vec2 at, ArmController& arm) {
     addCircleCollider(peg, pegRadius, {.material = {.friction = 0}});
     auto& hook = peg.add<Hook>();
     addShadow(peg, {0.04f, -0.24f}, 0.85f);
-    hook.outlineScript = addSprite(peg, art("peg"), {.width = 2.2f * pegRadius, .order = order::Peg});
+    hook.outlineScript = addSprite(peg, art("peg"), {.width = 2.45f * pegRadius, .order = order::Peg});
     for (int i = 0; i < wrapPointsOfAPeg; ++i) {
         const Vec2 onRing = direction((static_cast<float>(i) + 0.5f) * 360 / wrapPointsOfAPeg) * wrapRadius;
         Object& point = peg.addChild("WrapDot", onRing).setTag(tags::wrapPoint);
@@ -97,7 +112,7 @@ Motion_Mover_02& addRoundTrip(Object& object, Vec2 to, float time, float restAtH
     return mover;
 }
 
-constexpr Color trackColor = kit::coral.main.withAlpha(0.55f);
+constexpr Color trackColor = kit::coral.main.withAlpha(0.8f);
 
 /// Shows where a moving hazard will go.
 void addTrack(Object& parent, const HazardPlan& plan) {
@@ -110,15 +125,11 @@ void addTrack(Object& parent, const HazardPlan& plan) {
 }
 
 void putInOrbit(Object& hazard, const HazardPlan& plan) {
-    const auto turn = [&](Object& object, float angle) {
-        object.add<Motion_Animations>().Rotate_Z = {
-            .enabled = true, .end = angle, .time = plan.time, .loop = Loop::Restart};
-    };
     Object& hub = hazard.parent()->addChild("Orbit", plan.to);
     addCircle(hub, distance(plan.at, plan.to), {.color = trackColor, .order = order::Shadow, .border = 0.04f});
     hazard.setParent(hub);
-    turn(hub, 360);
-    turn(hazard, -360);
+    revolve(hub, 360, plan.time);
+    revolve(hazard, -360, plan.time);
 }
 
 void addHazard(Object& parent, const HazardPlan& plan) {
@@ -126,9 +137,8 @@ void addHazard(Object& parent, const HazardPlan& plan) {
     Object& hazard = parent.addChild("Hazard", plan.at).setTag(tags::character);
     addCircleCollider(hazard, plan.radius);
     const float size = plan.radius * 2.5f;
-    addShadow(hazard, {0, -size * 0.47f}, size);
-    addSprite(hazard, art("danger"), {.width = size, .order = order::Glow});
-    auto& figure = addSprite(hazard, plan.picture, {.width = size, .order = order::Hazard});
+    addSprite(hazard, art("danger"), {.width = size * 1.12f, .order = order::Glow});
+    auto& figure = addSprite(hazard, plan.picture, {.width = size * 0.9f, .order = order::Hazard});
     figure.flipX = plan.to.x > plan.at.x && (plan.motion == Cross || plan.motion == Patrol);
     const float beat = 0.9f + repeat(plan.at.x * 0.37f + plan.at.y * 0.23f, 0.4f);
     if (plan.motion == Spin) {
@@ -161,7 +171,7 @@ void addFence(Object& parent, const FencePlan& plan) {
         }
         return;
     }
-    const Sprite beam = art(plan.rest > 0 ? "beam_sky" : "beam_coral");
+    const Sprite beam = art(plan.rest > 0 ? "beam_violet" : "beam_coral");
     addSprite(
         fence, beam,
         {.at = span / 2.f, .width = length(span), .height = 0.5f, .order = order::Hazard, .angle = angleOf(span)});
@@ -171,34 +181,44 @@ void addFence(Object& parent, const FencePlan& plan) {
     // The gate only twitches: it is the mover's switching of the collider that counts.
     addRoundTrip(fence, plan.from + Vec2{0.01f, 0}, 0.1f, plan.rest, 1.3f).isColliderOnOff = true;
     collider.setEnabled(false);
-    fence.add<DimWhileHarmless>();
+    fence.add<DimWhileHarmless>().rest = plan.rest;
 }
 
 Object& addTarget(Object& parent, const LevelPlan& plan) {
     Object& target = parent.addChild("Target", plan.target).setTag(tags::target);
     addCircleCollider(target, 0.42f, {.trigger = true});
-    auto& halo = addSprite(target, art("halo"), {.width = 1.9f, .order = order::Glow});
-    halo.object().add<Motion_Animations>().Rotate_Z = {.enabled = true, .end = 360, .time = 12, .loop = Loop::Restart};
-    addSprite(target, plan.prize, {.width = 1.15f, .order = order::Prize});
+    revolve(addSprite(target, art("halo"), {.width = 1.7f * prizeSize, .order = order::Glow}), 360, 12);
+    addSprite(target, plan.prize, {.width = prizeSize, .order = order::Prize});
     target.add<WobbleEffect>();
     return target;
 }
 
+/// It grows out of the hero's head.
+Object& addThought(Object& parent, Vec2 head, const LevelPlan& plan) {
+    Object& thought = parent.addChild("BubbleCloud", head).setScale(0);
+    const Vec2 middle = plan.thought - head;
+    const auto puff = [&](float share, float width) {
+        addSprite(thought, art("thought"), {.at = middle * share, .width = width, .order = order::Thought});
+    };
+    puff(0.52f, 0.22f);
+    puff(1, 1.05f);
+    addSprite(thought, plan.prize, {.at = middle, .width = 0.6f, .order = order::Wish});
+    return thought;
+}
+
 void addHero(Object& parent, const LevelPlan& plan, Script& script) {
     const float side = facing(plan);
-    Object& hero = parent.addChild("Hero", plan.shoulder - Vec2{0.3f * side, 0});
-    if (plan.shoulder.y > floorHeight)
-        addSprite(hero, art("ledge"), {.at = {0, -0.88f}, .width = 1.7f, .order = order::Shadow});
-    addShadow(hero, {0, -0.74f}, 1.2f);
-    auto& figure = addSprite(hero, art("hero_idle"), {.at = {0, 0.2f}, .height = 2, .order = order::Hero});
+    const Vec2 feet = plan.shoulder - Vec2{0.38f * side, 0.84f};
+    Object& hero = parent.addChild("Hero", feet);
+    if (plan.shoulder.y > floorHeight) {
+        addSprite(hero, art("ledge"), {.at = {0, -0.08f}, .width = 1.9f, .order = order::Shadow});
+    }
+    addShadow(hero, {0, 0.06f}, 1.5f);
+    auto& figure =
+        addSprite(hero, art("hero_idle"), {.at = {0, heroHeight / 2}, .height = heroHeight, .order = order::Hero});
     figure.flipX = side < 0;
     animate(figure, Clip().stretch({{0, {1, 1}}, {0.8f, {1.02f, 0.98f}}, {1.6f, {1, 1}}}));
-
-    script.BubbleCloud = hero.addChild("BubbleCloud", {-0.5f * side, 0.9f}).setScale(0);
-    const Vec2 middle{-0.38f * side, 0.5f};
-    addSprite(script.BubbleCloud, art("thought"), {.at = middle, .width = 1.1f, .order = order::Thought}).flipX =
-        side < 0;
-    addSprite(script.BubbleCloud, plan.prize, {.at = middle + Vec2{0, 0.1f}, .width = 0.58f, .order = order::Wish});
+    script.BubbleCloud = addThought(parent, feet + Vec2{0, heroHeight * 0.66f}, plan);
 }
 
 Collider2D& addHand(Object& shoulder, const LevelPlan& plan, ArmController& arm, Object& target) {
@@ -208,7 +228,7 @@ Collider2D& addHand(Object& shoulder, const LevelPlan& plan, ArmController& arm,
     addBody2D(hand, {.gravityScale = 0, .linearDamping = 20, .freeze = {.rotation = true}});
     arm.handPoint = hand.addChild("Wrist");
     Object& palm = hand.addChild("Palm").setLocalAngle(angle);
-    palm.add<SpriteRenderer>(Sprite(), order::Hand).size = {0.85f, 0};
+    palm.add<SpriteRenderer>(Sprite(), order::Hand).size = {handSize, 0};
     palm.add<HandRotation>().initialRotationOffset = -90;
     Object& fingers = palm.addChild("Fingers", {0, 0.2f});
     addParticles(palm, "Shine",
@@ -232,12 +252,12 @@ Collider2D& addHand(Object& shoulder, const LevelPlan& plan, ArmController& arm,
 
 ArmController& addArm(Object& player, const LevelPlan& plan, Object& target) {
     auto& outline =
-        addLine(player, {.width = 0.19f, .color = colors::black, .order = order::ArmOutline, .name = "Arm"});
+        addLine(player, {.width = 0.23f, .color = colors::black, .order = order::ArmOutline, .name = "Arm"});
     Object& line = outline.object().setTag(tags::arm);
     addBody2D(line, {.type = BodyType::Kinematic});
     auto& arm = line.add<ArmController>();
     arm.lineRenderer = outline;
-    arm.skin = addLine(line, {.width = 0.13f, .color = rgb(0xFFC83D), .order = order::ArmSkin, .name = "Skin"});
+    arm.skin = addLine(line, {.width = 0.16f, .color = rgb(0xFFC83D), .order = order::ArmSkin, .name = "Skin"});
     arm.edgeCollider = addPolylineCollider(line, {plan.shoulder, plan.hint.front()}, 0.04f);
     arm.shoulderPoint = player.addChild("Shoulder", plan.shoulder);
     arm.edgeCollider->ignore(addHand(*arm.shoulderPoint, plan, arm, target));
@@ -261,6 +281,8 @@ Object& addHint(Object& parent, const LevelPlan& plan) {
 /// The picture that the level shrinks to: the hero, and whoever has the prize in the end.
 Object& addEnding(Object& level, const LevelPlan& plan, bool won) {
     Object& ending = level.addChild(won ? "Won" : "Lost");
+    const Color glow = (won ? kit::sky : kit::coral).main.withAlpha(0.7f);
+    revolve(addSprite(ending, "kit/rays", {.width = 30, .order = order::Rays, .color = glow}), -360, 40);
     addRectangle(ending, settingSize + 0.5f, {.color = kit::cream.main, .order = order::Frame, .cornerRadius = 0.3f});
     const Vec2 heroAt{-1.5f, -2.3f};
     const Vec2 rivalAt{1.9f, -3.2f};
@@ -278,20 +300,16 @@ Object& addEnding(Object& level, const LevelPlan& plan, bool won) {
 
 void addSwitch(Object& player, Object& target, Object& fences, Script& script) {
     script.isButtonSwitchLevel = true;
-    script.changeSwitchFirst =
-        addSprite(player, art("lamp_coral"),
-                  {.at = Vec2(target.position()) + Vec2{0.8f, 0.3f}, .width = 0.5f, .order = order::Peg})
+    const Vec2 at = target.position();
+    const auto addLamp = [&](const char* picture) -> Object& {
+        return addSprite(player, art(picture), {.at = at + Vec2{0.95f, 0.3f}, .width = 0.5f, .order = order::Peg})
             .object();
-    script.changeSwitchSecond =
-        addSprite(player, art("lamp_mint"),
-                  {.at = script.changeSwitchFirst->position(), .width = 0.5f, .order = order::Peg})
-            .object()
-            .setActive(false);
+    };
+    script.changeSwitchFirst = addLamp("lamp_coral");
+    script.changeSwitchSecond = addLamp("lamp_mint").setActive(false);
     script.itemToHideWithDelay = {fences};
-    script.itemsToShowWithDelay = {
-        addSprite(player, art("notes"), {.at = target.position(), .width = 1.4f, .order = order::Peg})
-            .object()
-            .setActive(false)};
+    Object& notes = addSprite(player, art("notes"), {.at = at, .width = 1.4f, .order = order::Peg}).object();
+    script.itemsToShowWithDelay = {notes.setActive(false)};
 }
 
 void buildLevel(Object& level, const LevelPlan& plan) {
@@ -309,7 +327,7 @@ void buildLevel(Object& level, const LevelPlan& plan) {
     if (plan.isSwitch) addSwitch(player, target, fences, script);
     if (!plan.caption.empty()) {
         Canvas& canvas = addCanvas(player, "Teaching", {.mode = CanvasMode::Camera, .order = order::Pointer});
-        kit::pill(canvas, "Caption", plan.caption, {.at = {0, -290}, .size = {940, 100}, .anchor = anchor::top});
+        kit::pill(canvas, "Caption", plan.caption, {.at = {0, -385}, .size = {900, 96}, .anchor = anchor::top});
     }
     script.HintRevealObject = addHint(player, plan);
     script.winStateCharacters = addEnding(level, plan, true);

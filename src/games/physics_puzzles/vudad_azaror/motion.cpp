@@ -78,22 +78,25 @@ void WobbleEffect::Shake() {
 }
 
 void Motion_Animations::start() {
-    const auto repeat = [](const Channel& channel, const Tween& motion, Ease ease) {
-        motion.ease(ease).loops(tween::forever, channel.loop);
+    using Axis = Tween (*)(ObjectArg, float, float);
+    const auto swing = [this](bool enabled, Axis axis, float end, float time, Ease ease, Loop loop) {
+        if (enabled) axis(object(), end, time).ease(ease).loops(tween::forever, loop);
     };
-    if (Move_X.enabled) repeat(Move_X, tween::localMoveX(object(), Move_X.end, Move_X.time), Move_X.ease);
-    if (Move_Y.enabled) repeat(Move_Y, tween::localMoveY(object(), Move_Y.end, Move_Y.time), Move_Y.ease);
-    if (Scale_X.enabled) repeat(Scale_X, tween::scaleX(object(), Scale_X.end, Scale_X.time), Ease::InOutSine);
-    if (Scale_Y.enabled) repeat(Scale_Y, tween::scaleY(object(), Scale_Y.end, Scale_Y.time), Ease::InOutSine);
-    const std::array turns{Rotate_X, Rotate_Y, Rotate_Z};
-    for (int axis = 0; axis < 3; ++axis) {
-        const Channel& turn = turns[axis];
-        if (!turn.enabled) continue;
+    const Vec2 place = Ending_Move_Position;
+    const Vec2 size = Ending_Animation_Scale;
+    swing(isMove_Enable_X, tween::localMoveX, place.x, Animation_Time_Move_X, EaseType_Move_X, LoopType_Move_X);
+    swing(isMove_Enable_Y, tween::localMoveY, place.y, Animation_Time_Move_Y, EaseType_Move_Y, LoopType_Move_Y);
+    swing(isScale_Enable_X, tween::scaleX, size.x, Animation_Time_Scale_X, Ease::InOutSine, LoopType_Scale_X);
+    swing(isScale_Enable_Y, tween::scaleY, size.y, Animation_Time_Scale_Y, Ease::InOutSine, LoopType_Scale_Y);
+
+    const auto turn = [this](int axis, float time, Turn way, Loop loop) {
         Vec3 angles = object().localEuler();
-        angles[axis] = turn.end;
-        repeat(turn, tween::localRotate(object(), angles, turn.time, axis == 2 ? Turn::Full : Turn::Shortest),
-               Ease::Linear);
-    }
+        angles[axis] = Ending_Animation_Rotate[axis];
+        tween::localRotate(object(), angles, time, way).ease(Ease::Linear).loops(tween::forever, loop);
+    };
+    if (isRotate_Enable_X) turn(0, Animation_Time_Rotate_X, Turn::Shortest, LoopType_Rotate_X);
+    if (isRotate_Enable_Y) turn(1, Animation_Time_Rotate_Y, Turn::Shortest, LoopType_Rotate_Y);
+    if (isRotate_Enable_Z) turn(2, Animation_Time_Rotate_Z, Turn::Full, LoopType_Rotate_Z);
 }
 
 void Motion_Animations::onDisable() {
@@ -141,7 +144,12 @@ void Motion_Mover_02::switchCollider(bool on) {
 }
 
 void DimWhileHarmless::update() {
-    const float goal = object().require<Collider2D>().enabled() ? 1 : 0.3f;
+    constexpr float warningLength = 0.9f;
+    constexpr float flickerPeriod = 0.3f;
+    const bool harmful = object().require<Collider2D>().enabled();
+    harmlessFor = harmful ? 0 : harmlessFor + clock::delta();
+    const bool flickers = harmlessFor > rest - warningLength && repeat(harmlessFor, flickerPeriod) < flickerPeriod / 2;
+    const float goal = harmful || flickers ? 1 : 0.35f;
     for (Renderer* renderer : object().allInChildren<Renderer>()) {
         renderer->color.a = moveTowards(renderer->color.a, goal, 12 * clock::delta());
     }

@@ -79,22 +79,36 @@ private:
 /// Endless motions, one for each channel that is enabled. They stop for good when the component is disabled.
 class Motion_Animations : public Component {
 public:
-    struct Channel {
-        bool enabled = false;
-        float end = 0;
-        float time = 1;
-        Loop loop = Loop::Yoyo;
-        /// Only a move heeds it.
-        Ease ease = Ease::OutQuad;
-    };
+    bool isMove_Enable_X = false;
+    bool isMove_Enable_Y = false;
+    bool isScale_Enable_X = false;
+    bool isScale_Enable_Y = false;
+    bool isRotate_Enable_X = false;
+    bool isRotate_Enable_Y = false;
+    bool isRotate_Enable_Z = false;
 
-    Channel Move_X;
-    Channel Move_Y;
-    Channel Scale_X;
-    Channel Scale_Y;
-    Channel Rotate_X;
-    Channel Rotate_Y;
-    Channel Rotate_Z;
+    Vec2 Ending_Move_Position{0};
+    Vec2 Ending_Animation_Scale{1};
+    Vec3 Ending_Animation_Rotate{0};
+
+    float Animation_Time_Move_X = 1;
+    float Animation_Time_Move_Y = 1;
+    float Animation_Time_Scale_X = 1;
+    float Animation_Time_Scale_Y = 1;
+    float Animation_Time_Rotate_X = 1;
+    float Animation_Time_Rotate_Y = 1;
+    float Animation_Time_Rotate_Z = 1;
+
+    Loop LoopType_Move_X = Loop::Yoyo;
+    Loop LoopType_Move_Y = Loop::Yoyo;
+    Loop LoopType_Scale_X = Loop::Yoyo;
+    Loop LoopType_Scale_Y = Loop::Yoyo;
+    Loop LoopType_Rotate_X = Loop::Yoyo;
+    Loop LoopType_Rotate_Y = Loop::Yoyo;
+    Loop LoopType_Rotate_Z = Loop::Yoyo;
+
+    Ease EaseType_Move_X = Ease::OutQuad;
+    Ease EaseType_Move_Y = Ease::OutQuad;
 
 private:
     void start() override;
@@ -151,9 +165,16 @@ private:
     void switchCollider(bool on);
 };
 
-/// Dims the renderers below its object while its collider is off.
+/// Dims the renderers below its object while its collider is off, and flickers them just before it comes on again.
 class DimWhileHarmless : public Component {
+public:
+    /// Seconds for which the collider stays off.
+    float rest = 0;
+
+private:
     void update() override;
+
+    float harmlessFor = 0;
 };
 
 /// The press of a button that is a sprite: a punch and a fade, and then its click.

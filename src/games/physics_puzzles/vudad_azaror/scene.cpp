@@ -42,7 +42,7 @@ void addBottomButtons(Canvas& canvas, Game& game, LevelManager& levels) {
         .onClick(exit, &ExitGameScript::ShopBtnClickedEvent)
         .onClick(levels, [manager = Ref(levels)] { show(manager->handSelectionPanel); });
     Button& hint =
-        kit::button(bar, "HintButton", onButtonRow(255, kit::squareButton), {.icon = "kit/bulb", .hue = kit::amber});
+        kit::button(bar, "HintButton", onButtonRow(255, kit::squareButton), {.icon = "kit/bulb", .hue = kit::mint});
     kit::badge(hint, "kit/video");
     game.hintUiBtn = hint.onClick(game, &Game::HintButtonClick).object().setActive(false);
     levels.SkipLevelButton =
@@ -83,7 +83,7 @@ Object& addBadge(Object& parent, const std::string& name, const std::string& tit
 }
 
 Text& addCheer(Object& panel) {
-    return kit::label(panel, "Cheer", "", {.at = {0, -440}, .size = {940, 110}},
+    return kit::label(panel, "Cheer", "", {.at = {0, -460}, .size = {580, 110}},
                       {.size = 84, .color = kit::amber.light, .outline = kit::ink.main});
 }
 
@@ -106,7 +106,7 @@ void addEndPanels(Object& scene, Canvas& canvas, Game& game, LevelManager& level
     game.gameWinPanel = addBox(over, "WinPanel").setActive(false);
     game.cheeringTextForLvlWin = addCheer(*game.gameWinPanel);
     game.GetCoinsBtn = kit::button(game.gameWinPanel, "FreeCoins", onButtonRow(0, {480, 150}),
-                                   {.label = "+" + std::to_string(freeCoins), .icon = "kit/coin", .hue = kit::amber});
+                                   {.label = "+" + std::to_string(freeCoins), .icon = "kit/coin", .hue = kit::sky});
     kit::badge(game.GetCoinsBtn->onClick(game, &Game::GetCoinsOnReward), "kit/video");
     game.winParticles = addParticles(scene, "WinParticles",
                                      {.sprites = {"vudad_azaror/glint"},
@@ -117,7 +117,7 @@ void addEndPanels(Object& scene, Canvas& canvas, Game& game, LevelManager& level
                                       .radius = 2.6f,
                                       .speed = {1, 3},
                                       .size = {0.2f, 0.5f},
-                                      .order = -20})
+                                      .order = -1})
                             .object()
                             .setActive(false);
 
@@ -132,22 +132,23 @@ void addShopEntry(Shop& shop, const ShopItem& item) {
     const std::string number = std::to_string(index);
     const auto unlock = item.itemStatus == ShopItemStatus::CoinBased ? &Shop::UnlockHandWith_Coins
                                                                      : &Shop::UnlockHandWith_RewardedVideo;
-    const Place foot{.at = {0, 62}, .size = {204, 80}, .anchor = anchor::bottom};
+    const Place foot{.at = {0, 60}, .size = {204, 76}, .anchor = anchor::bottom};
     Image& entry = addImage(shop.Hand_Content, "Skin" + number, shop.unSelectedSprite);
     kit::pressable(entry, true).onClick(shop, &Shop::SelectSkin, index);
-    kit::label(entry, "Owned", "Owned", foot, {.size = 42, .color = kit::mint.lip});
+    Image& owned = addPlate(entry, "Owned", foot, {.color = kit::mint.main, .radius = 38});
+    kit::label(owned, "Text", "Owned", {.size = {180, 60}}, {.size = 44});
     // While the skin is locked this covers the whole entry, so that a touch buys and never selects.
     Button& lock = addButton(entry, "Unlock" + number, fillParent()).onClick(shop, unlock, index);
     kit::icon(lock, "Lock", "kit/lock", {.at = {42, -44}, .size = {48, 48}, .anchor = anchor::topLeft});
-    Object& video = addPlate(entry, "Video", foot, {.color = kit::sky.main, .radius = 40}).object();
-    Object& tag = addPlate(entry, "PriceTag", foot, {.color = kit::ink.light, .radius = 40}).object();
+    Object& video = addPlate(entry, "Video", foot, {.color = kit::sky.main, .radius = 38}).object();
+    Object& tag = addPlate(entry, "PriceTag", foot, {.color = kit::ink.light, .radius = 38}).object();
     const auto fill = [](Object& plate, const Sprite& icon, const char* text) {
         kit::icon(plate, "Icon", icon, {.at = {-60, 0}, .size = {56, 56}});
         kit::label(plate, "Text", text, {.at = {30, 0}, .size = {116, 60}}, {.size = 46});
     };
     fill(video, "kit/video", "Free");
     fill(tag, "kit/coin", "");
-    kit::icon(entry, "Hand", skins[index].open(), {.at = {0, 44}, .size = {170, 180}});
+    kit::icon(entry, "Hand", skins[index].open(), {.at = {0, 42}, .size = {156, 160}});
 }
 
 Shop& addShop(Canvas& canvas, LevelManager& levels, const ShopData& catalogue) {
@@ -158,10 +159,10 @@ Shop& addShop(Canvas& canvas, LevelManager& levels, const ShopData& catalogue) {
     shop.Shop_Data = catalogue;
     shop.selectedSprite = "vudad_azaror/tile_mint";
     shop.unSelectedSprite = "vudad_azaror/tile_plain";
-    shop.scrollView = addScrollView(panel.row("List", 860), "Scroll", fillParent());
+    shop.scrollView = addScrollView(panel.row("List", 880), "Scroll", fillParent());
     shop.scrollView->object().add<ScrollViewSound>();
     shop.Hand_Content = shop.scrollView->content();
-    shop.Hand_Content->add<GridLayout>(GridOptions{.cell = {248, 310}, .spacing = {14, 14}, .columns = 3});
+    shop.Hand_Content->add<GridLayout>(GridOptions{.cell = {248, 284}, .spacing = {14, 12}, .columns = 3});
     shop.Hand_Content->add<SizeFitter>();
     for (const ShopItem& item : catalogue.ShopItemData) addShopEntry(shop, item);
     panel.button("Play", {.label = "Play", .icon = "kit/play"}).onClick(shop, &Shop::ApplyHandSkinIfGameplayScene);
@@ -225,6 +226,13 @@ void addCoinCounter(Canvas& canvas) {
     show(counter.scoresToAdd, false);
 }
 
+/// The plate stays away until its text is typed.
+void addLevelTitle(Canvas& canvas, LevelManager& levels) {
+    levels.levelNumText = kit::pill(
+        canvas, "Level", "", {.at = {-145, -104}, .size = {360, 104}, .anchor = anchor::top}, {.hue = kit::cream});
+    kit::popInWhenShown(levels.levelNumText->object().parent()->setActive(false));
+}
+
 void addFader(Object& scene) {
     Image& veil =
         addPlate(addCanvas(scene, "Fader", {.order = 80}), "Veil", fillParent(), {.color = kit::ink.main.withAlpha(0)});
@@ -262,8 +270,7 @@ void buildScene(Object& scene) {
     Canvas& canvas = addCanvas(scene, "Hud", {.mode = CanvasMode::Camera, .order = hudOrder});
     camera.add<CameraScript>().canvasScalers = {canvas};
     game.joyStickController = addBox(canvas, "Joystick").add<Joystick>();
-    levels.levelNumText = kit::pill(
-        canvas, "Level", "", {.at = {-145, -104}, .size = {360, 104}, .anchor = anchor::top}, {.hue = kit::cream});
+    addLevelTitle(canvas, levels);
     const ShopData catalogue = ShopData::load();
     addBottomButtons(canvas, game, levels);
     addBubbles(canvas, game, catalogue);
