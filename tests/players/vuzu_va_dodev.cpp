@@ -10,8 +10,8 @@
 namespace fb::vuzu_va_dodev {
 namespace {
 
-/// How far the finger strays from the hint, in world units.
-constexpr float wobble = 0.08f;
+/// In world units: how far the whole stroke may lie off the hint, and how far the finger then strays along it.
+constexpr float wobble = 0.15f;
 
 /// Traces the hint as a hand would: a little unsteadily, at a moment and a pace that change with the run's seed.
 PlayResult play(Harness& game) {
@@ -19,10 +19,11 @@ PlayResult play(Harness& game) {
     game.wait(dice().range(0.3f, 3.f));
     const auto& dots = game.find<DrawHintController>().childTransforms;
     Vec2 phase{dice().range(0.f, 2 * pi), dice().range(0.f, 2 * pi)};
+    const Vec2 slip{dice().range(-wobble, wobble), dice().range(-wobble, wobble)};
     std::vector<Spot> path;
     for (const Ref<Object>& dot : dots) {
         phase += Vec2{0.7f, 0.9f};
-        path.push_back(atWorld(Vec2(dot->position()) + wobble * Vec2{std::sin(phase.x), std::sin(phase.y)}));
+        path.push_back(atWorld(Vec2(dot->position()) + slip + wobble * Vec2{std::sin(phase.x), std::sin(phase.y)}));
     }
     game.drag(path, static_cast<float>(dots.size()) * dice().range(0.05f, 0.09f));
     game.wait(0.6);

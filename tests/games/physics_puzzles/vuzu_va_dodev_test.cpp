@@ -1,3 +1,4 @@
+#include "games/physics_puzzles/vuzu_va_dodev/actors.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/bead_drawer.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/common.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/game_manager.hpp"
@@ -176,6 +177,68 @@ TEST_F(VuzuVaDodev, LeavingDuringAPurchaseDoesNotBlockTheNext) {
     press("Buy2");
     wait(1);
     EXPECT_TRUE(ShopItemBtn::isOwned(2));
+}
+
+TEST_F(VuzuVaDodev, ABallIsOwnedFromTheMomentItIsPaidFor) {
+    set(keys::coins, 500);
+    enter(2);
+    pressAll({"OpenShop", "Buy1"});
+    waitFor("the payment", [] { return settings::getInt(keys::coins) == 0; });
+    scenes::reload();
+    wait(1);
+    EXPECT_TRUE(ShopItemBtn::isOwned(1));
+}
+
+TEST_F(VuzuVaDodev, FreeCoinsOpenOverTheShopAndNothingIsDrawnUnderEither) {
+    enter(2);
+    pressAll({"OpenShop", "FreeCoins", "CloseFreeCoins"});
+    wait(0.5);
+    drag({atWorld(0, 9), atWorld(2, 9)});
+    EXPECT_TRUE(drawer().drawnBeads.empty());
+    pressAll({"CloseShop"});
+    EXPECT_FALSE(AppConstants->IsDialogueOpened);
+}
+
+TEST_F(VuzuVaDodev, TheLastSkinEndsTheProgressionAndStaysChosen) {
+    set(keys::skinProgress, 5);
+    set(keys::unlockedSkin, 4);
+    enter(2);
+    wait(5);
+    press("NextSkin");
+    wait(2);
+    EXPECT_FALSE(shows("NextSkin"));
+    pressAll({"OpenShop", "Monsters", "CloseShop"});
+    EXPECT_EQ(settings::getInt(keys::selectedSkin), lastSkin);
+}
+
+TEST_F(VuzuVaDodev, AWinIsReportedAndCannotBeRestartedAway) {
+    enter(2);
+    ASSERT_EQ(play(), PlayResult::Won);
+    EXPECT_FALSE(shows("Restart"));
+    EXPECT_EQ(record.events(R"({"VuzuvaDodev":{"Level2":"Start"}})"), 1);
+    EXPECT_EQ(record.events(R"({"VuzuvaDodev":{"Level2":"Complete"}})"), 1);
+}
+
+TEST_F(VuzuVaDodev, ABoughtHintRunsUntilTheFirstBead) {
+    enter(2);
+    wait(5);
+    press("HintButton");
+    wait(2);
+    EXPECT_THAT(record.placements("rewarded"), testing::ElementsAre("VuzuVaDodev_Hint_Reward"));
+    EXPECT_TRUE(find<DrawHintController>().isHintShowing);
+    drag({atWorld(0, 9), atWorld(2, 9)});
+    EXPECT_FALSE(find<DrawHintController>().isHintShowing);
+}
+
+TEST_F(VuzuVaDodev, AWheelHangsUntilALineIsDrawn) {
+    enter(12);
+    const Wheel& wheel = find<Wheel>();
+    tap(wheel.object());
+    wait(1);
+    EXPECT_FALSE(wheel.rb2d->isDynamic());
+    drag({atWorld(2, 10), atWorld(4, 10)});
+    wait(0.3);
+    EXPECT_TRUE(wheel.rb2d->isDynamic());
 }
 
 TEST_F(VuzuVaDodev, TheMeterMultipliesTheCoinsThatAreClaimed) {

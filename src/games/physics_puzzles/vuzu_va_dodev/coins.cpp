@@ -79,6 +79,7 @@ Routine CoinsManager::countUp(int count) {
     settings::setInt(keys::coins, balance());
     settings::addInt(keys::coins, count);
     const bool isGain = count >= 0;
+    if (!isGain) paid();
     scoresToAdd->setNumber(count).object().setActive(true);
     for (float elapsed = 0; elapsed < duration; elapsed += clock::delta()) {
         const int counted = roundToInt(static_cast<float>(count) * elapsed / duration);
@@ -121,8 +122,8 @@ void FreeCoinsRewardPanel::ClosePanel() {
     tween::killOnly(mainCanvasGroup);
     tween::killOnly(panelUI);
     tween::scale(panelUI, 0, panelOutDur);
-    tween::fade(mainCanvasGroup, 0, panelOutDur).onComplete([panel = panelParent] {
-        AppConstants->IsDialogueOpened = false;
+    tween::fade(mainCanvasGroup, 0, panelOutDur).onComplete([panel = panelParent, other = beneath] {
+        AppConstants->IsDialogueOpened = other && other->activeSelf();
         panel->setActive(false);
     });
 }

@@ -17,6 +17,9 @@ public:
     void ShowcaseCoins(int showcaseCoinsCount, Vec3 coinStartingPos, Action onComplte);
     void UpdateCoinsText();
 
+    /// A payment has just left the stored balance, some time before its animation ends.
+    Event<> paid;
+
     Ref<Object> coinImgTr;
     Ref<Text> coinText;
     Ref<Text> scoresToAdd;
@@ -63,6 +66,8 @@ public:
     void GetFreeCoinsOnRewardVideo();
 
     Ref<Object> coinImgTr;
+    /// The popup over which this one may open. While it is up, drawing stays blocked.
+    Ref<Object> beneath;
 
 private:
     void grantCoins();

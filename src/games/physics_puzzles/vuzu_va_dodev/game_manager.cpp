@@ -5,6 +5,7 @@
 #include "games/physics_puzzles/vuzu_va_dodev/common.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/hud.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/level_manager.hpp"
+#include "games/physics_puzzles/vuzu_va_dodev/skin_progress.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/sound_manager.hpp"
 #include "kit/effects.hpp"
 #include "monetization/monetization.hpp"
@@ -18,7 +19,6 @@ constexpr const char* failureCall = "Failure";
 constexpr int firstOnlineLevel = 3;
 constexpr int firstReviveAdLevel = 3;
 constexpr int shopTutorialLevel = 6;
-constexpr int fullSkinProgress = 5;
 
 /// Whether the test switches move an interstitial to the win or the failure, on a level that is due one or not.
 bool showsAdOnScreen(bool levelIsDue) {
@@ -70,7 +70,8 @@ void DrawGameManager::StartGame() {
 void DrawGameManager::introduceShopIfDue() {
     const int period = AppConstants->ShowNewSkinAtLevel;
     if (period > 0 && PersistableData::Instance->currentLevelNumProgressive % period == 0) return;
-    if (LevelManager::level() != shopTutorialLevel || settings::getInt(keys::skinProgress) != fullSkinProgress) return;
+    if (LevelManager::level() != shopTutorialLevel) return;
+    if (settings::getInt(keys::skinProgress) != ProgressionSkinBtnNew::maxNum) return;
     if (settings::getInt(keys::shopIntroduced) != 0) return;
     settings::setInt(keys::shopIntroduced, 1);
     after(0.5f, [this] {

@@ -16,6 +16,8 @@ namespace {
 namespace Ads = MonetizationServices::Ads;
 
 constexpr int highestShownLevel = 999'999;
+constexpr int firstReplayedLevel = 5;
+constexpr int lastReplayedLevel = 14;
 constexpr int firstAdLevel = 3;
 constexpr int lastHintedLevel = 10;
 constexpr int hintButtonLevel = 3;
@@ -28,7 +30,8 @@ std::vector<int> levelOrder() {
 /// The index itself or, past the end of the order, one from its early middle.
 int playableIndex(int index) {
     const int count = static_cast<int>(levelOrder().size());
-    return index < count ? std::max(index, 0) : std::min(dice().range(5, 15), count - 1);
+    return index < count ? std::max(index, 0)
+                         : std::min(dice().range(firstReplayedLevel, lastReplayedLevel + 1), count - 1);
 }
 
 } // namespace

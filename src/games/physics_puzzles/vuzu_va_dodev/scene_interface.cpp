@@ -58,14 +58,17 @@ void addLevelTag(Canvas& canvas, DrawUiManager& ui) {
 }
 
 ProgressionSkinBtnNew& addSkinButton(Canvas& canvas, DrawGameManager& game) {
-    Place place = hudSlot(-1);
-    Button& button = kit::button(canvas, "NextSkin", place, {.hue = kit::cream});
+    Button& button = kit::button(canvas, "NextSkin", hudSlot(-1), {.hue = kit::cream});
     auto& progress = button.object().add<ProgressionSkinBtnNew>();
-    for (int skin = 0; skin < skinCount; ++skin)
+    for (int skin = 0; skin < skinCount; ++skin) {
         progress.charactersList.push_back({skinPicture(skin), skinSilhouette(skin)});
-    place = {.at = {0, 8}, .size = {128, 128}};
+    }
+    const Place place{.at = {0, 8}, .size = {128, 128}};
     progress.silhouteImg = addImage(button, "Silhouette", skinSilhouette(1), place);
     progress.imageProgress = addImage(button, "Progress", skinPicture(1), place, {.fill = Fill::FromBottom});
+    // A win takes the button out of use just as it grows to show the progress, which must not be dimmed.
+    button.interactableChanged.subscribe(
+        progress, [face = Ref(button.object())](bool) { face->require<CanvasGroup>().setAlpha(1); });
     progress.adIcon = kit::badge(button, "kit/video");
     progress.progressBarParticles = kit::addBurst(button, "Sparkles", {.kind = kit::Burst::Sparkles});
     game.skinBtn = button.onClick(progress, &ProgressionSkinBtnNew::UnlockCharacterWithReward);
@@ -73,8 +76,11 @@ ProgressionSkinBtnNew& addSkinButton(Canvas& canvas, DrawGameManager& game) {
 }
 
 void addLevelButtons(Canvas& canvas, DrawGameManager& game, LevelManager& levels) {
-    kit::button(canvas, "Restart", hudSlot(0), {.icon = "kit/replay", .hue = kit::coral, .silent = true})
-        .onClick(levels, &LevelManager::ReloadLevelGameplay);
+    Button& restart =
+        kit::button(canvas, "Restart", hudSlot(0), {.icon = "kit/replay", .hue = kit::coral, .silent = true});
+    restart.onClick(levels, &LevelManager::ReloadLevelGameplay);
+    // A win is stored only when its celebration ends, so a restart during it would throw the win away.
+    DrawGameManager::OnLevelComplete->subscribe(restart.object(), &Object::setActive, false);
     Button& skip = kit::button(canvas, "Skip", hudSlot(1), {.icon = "kit/skip", .hue = kit::sky});
     Button& hint = kit::button(canvas, "HintButton", hudSlot(2), {.icon = "kit/bulb", .hue = kit::violet});
     skip.onClick(levels, &LevelManager::SkipLevelGameplay);
@@ -111,8 +117,8 @@ void addSkinItem(Object& page, ShopPanel& shop, int skin) {
     auto& item = tile.add<CharacterBtnScript>();
     item.characterID = skin;
     item.shopPanelScript = shop;
-    kit::icon(tile, "Silhouette", skinSilhouette(skin), fillParent(24));
-    kit::icon(tile, "Lock", "kit/lock", {.size = {76, 76}});
+    item.lockedLook = kit::icon(tile, "Silhouette", skinSilhouette(skin), fillParent(24)).object();
+    kit::icon(item.lockedLook, "Lock", "kit/lock", {.at = {72, -84}, .size = {76, 76}});
     item.characterImg = kit::icon(tile, "Picture", skinPicture(skin), fillParent(22)).object();
     item.selectedImg = addPlate(tile, "Mark", fillParent(), {.color = kit::mint.main, .radius = 36, .border = 12})
                            .object()
@@ -166,10 +172,8 @@ void addFreeCoins(Canvas& canvas, Ref<Object> shop) {
         .onClick(offer, &FreeCoinsRewardPanel::GetFreeCoinsOnRewardVideo);
     panel.closeButton().onClick(offer, &FreeCoinsRewardPanel::close).object().setName("CloseFreeCoins");
 
-    // Not over the shop: closing either of two popups would let the player draw under the other.
-    addCoinCounter(canvas).onClick([popup = Ref(panel.object()), shop] {
-        if (!shop->activeSelf()) popup->setActive(true);
-    });
+    offer.beneath = shop;
+    addCoinCounter(canvas).onClick(panel.object(), &Object::setActive, true);
 }
 
 void addSkinTutorial(Canvas& canvas, ProgressionSkinBtnNew& progress) {
@@ -184,9 +188,14 @@ void addSkinTutorial(Canvas& canvas, ProgressionSkinBtnNew& progress) {
     progress.tutorialAnimator = panel.object().add<Animator>().onTrigger("CloseAnim", fadeOut, Then::Hold);
 }
 
+class WornSkinPicture : public Component {
+    void onEnable() override { object().require<Image>().setSprite(skinPicture(storedSkin(keys::selectedSkin))); }
+};
+
 void addFailurePanel(Canvas& canvas, LevelManager& levels, DrawUiManager& ui) {
     // Lifted clear of the medium rectangle.
-    auto panel = kit::panel(canvas, "LevelFailed", {.title = "They got away!", .icon = skinPicture(0), .lift = 250});
+    auto panel = kit::panel(canvas, "LevelFailed", {.title = "They got away!", .lift = 250});
+    panel.picture(skinPicture(0)).object().add<WornSkinPicture>();
     ui.levelNumTextGameover = panel.caption("");
     panel.button("Retry", {.label = "Try again", .icon = "kit/replay", .silent = true})
         .onClick(levels, &LevelManager::RetryLevelFailScreen);

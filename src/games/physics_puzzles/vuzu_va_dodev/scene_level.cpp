@@ -28,6 +28,7 @@ const Rect usualArea{{-4.8f, 8}, {4.8f, 12.5f}};
 
 /// No coordinate of a level may be further than this from zero.
 constexpr float reach = 20;
+constexpr float thinnestBox = 0.1f;
 
 float within(const Data& data, float least, float most) {
     const float value = data.number();
@@ -52,7 +53,7 @@ std::pair<Vec2, Vec2> ends(const Data& data) {
 
 Rect box(const Data& data) {
     const auto [low, high] = ends(data);
-    if (Rect{low, high}.empty()) data.fail("must be left, bottom, right and top");
+    if (high.x - low.x < thinnestBox || high.y - low.y < thinnestBox) data.fail("must be left, bottom, right and top");
     return {low, high};
 }
 
@@ -139,6 +140,18 @@ void addTerrain(Object& root, const Data& level) {
     }
 }
 
+/// One frame round a column of braces, which stay square however tall the crate is.
+void addCrateFace(Object& crate, Vec2 size) {
+    const float count = std::max(1.f, std::round(size.y / size.x));
+    const float height = size.y / count;
+    for (float brace = 0; brace < count; ++brace) {
+        addFace(crate, "crate_brace", {size.x, height})
+            .object()
+            .setLocalPosition(Vec2{0, (brace + 0.5f) * height - size.y / 2});
+    }
+    addFace(crate, "crate_frame", size + 0.06f, depth::props + 1);
+}
+
 void addLooseThings(Object& root, const Data& level) {
     for (const Data& data : level.items("rocks")) {
         Object& rock = root.addChild("Rock", point(data) + Vec2{0, rockRadius}).setTag(crushingTag);
@@ -151,7 +164,7 @@ void addLooseThings(Object& root, const Data& level) {
         Object& crate = root.addChild("Crate", area.centre()).setTag(crushingTag);
         addBoxCollider(crate, area.size(), {.material = {.friction = 0.6f}});
         addBody2D(crate, {.mass = 0.6f});
-        addFace(crate, "crate", area.size());
+        addCrateFace(crate, area.size());
     }
 }
 
@@ -216,7 +229,7 @@ void addDrawArea(Object& root, LevelScript& script, const Data& level) {
 
     Object& look = object.addChild("Look");
     const Vec2 half = area.size() / 2.f;
-    addRectangle(look, area.size(), {.color = colors::white.withAlpha(0.3f), .order = depth::drawArea});
+    addRectangle(look, area.size(), {.color = kit::violet.main.withAlpha(0.24f), .order = depth::drawArea});
     addLine(look, {.points = {-half, {half.x, -half.y}, half, {-half.x, half.y}},
                    .width = 0.09f,
                    .color = script.cantHitBorder ? kit::coral.main : colors::white,

@@ -70,6 +70,8 @@ void ShopItemBtn::AttemptUnlock() {
 
 void ShopItemBtn::AnimateUnlock() {
     after(pulseCall, 0.7f, [this] { tween::punchScale(*this, itemPunch, 0.1f).loops(tween::forever, Loop::Yoyo); });
+    // Stored together with the payment, since the scene may be left before the coins have landed.
+    CoinsManager::instance->paid.subscribe(*this, [this] { settings::setInt(ownedKey(myId), 1); });
     (*DrawGameManager::OnCoinGrant)(-price, object().position(), callback(*this, &ShopItemBtn::finishPurchase));
 }
 
@@ -77,7 +79,7 @@ void ShopItemBtn::finishPurchase() {
     *isAnimating = false;
     playSound(&Sfx::RewardUnlocked);
     cancelCalls(pulseCall);
-    settings::setInt(ownedKey(myId), 1);
+    CoinsManager::instance->paid.unsubscribe(*this);
     UnlockItem(true);
     applyBall();
 }
@@ -124,8 +126,9 @@ bool CharacterBtnScript::isUnlocked() const {
 void CharacterBtnScript::onEnable() {
     AppConstants->selectedId = AppConstants->currentCharacterIndex;
     characterImg->setActive(isUnlocked());
-    const bool isWorn = characterID == storedSkin(keys::selectedSkin) || characterID == AppConstants->selectedId;
-    if (isUnlocked() && isWorn) choose();
+    lockedLook->setActive(!isUnlocked());
+    // By the store alone: the last unlock leaves the run's own index on a skin that is not being worn.
+    if (isUnlocked() && characterID == storedSkin(keys::selectedSkin)) choose();
 }
 
 void CharacterBtnScript::Select() {

@@ -68,6 +68,7 @@ public:
 
     int characterID = 0;
     Ref<Object> characterImg;
+    Ref<Object> lockedLook;
     Ref<Object> selectedImg;
     Ref<ShopPanel> shopPanelScript;
 
