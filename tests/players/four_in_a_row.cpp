@@ -4,7 +4,10 @@
 namespace fb::four_in_a_row {
 namespace {
 
-constexpr int mostMatches = 5;
+constexpr int mostMatches = 20;
+constexpr int winWorth = 1000;
+constexpr int blockWorth = 500;
+constexpr int pieceWorth = 10;
 
 /// The longest line that a side would get by dropping into a column.
 int lineThrough(const GameController& match, int column, Piece side) {
@@ -23,30 +26,46 @@ int lineThrough(const GameController& match, int column, Piece side) {
     return longest;
 }
 
-int bestColumn(const GameController& match) {
-    return std::ranges::max(match.GetPossibleMoves(), {}, [&](int column) {
-        const int own = lineThrough(match, column, Piece::Player);
-        if (own >= match.numPiecesToWin) return 1000;
-        if (lineThrough(match, column, Piece::Computer) >= match.numPiecesToWin) return 500;
-        return own * 10 - std::abs(column - match.numColumns / 2);
-    });
+int worthOf(const GameController& match, int column) {
+    const int own = lineThrough(match, column, Piece::Player);
+    if (own >= match.numPiecesToWin) return winWorth;
+    if (lineThrough(match, column, Piece::Computer) >= match.numPiecesToWin) return blockWorth;
+    return own * pieceWorth - std::abs(column - match.numColumns / 2);
 }
 
-PlayResult play(Harness& game) {
-    for (int attempt = 0; attempt < mostMatches; ++attempt) {
-        const auto& match = game.find<GameController>();
-        for (int turn = 0;; ++turn) {
-            game.waitFor("the next turn", [&] { return match.awaitsPlayer() || match.btnPlayAgain->isActive(); });
-            if (match.btnPlayAgain->isActive()) break;
-            game.wait(0.3);
-            if (turn == 3) game.markMidPlay();
-            game.tap(atWorld(static_cast<float>(bestColumn(match)), -2));
-        }
-        if (match.WinLoseOrDraw == Result::PlayerWon) return PlayResult::Won;
-        game.press("PlayAgain");
-        game.waitForLoad();
+/// Takes the best columns for a win, and the worst for a loss.
+Result playMatch(Harness& game, Result wanted) {
+    const auto& match = game.find<GameController>();
+    const auto worth = [&](int column) { return worthOf(match, column); };
+    for (int turn = 0;; ++turn) {
+        game.waitFor("the next turn", [&] { return match.awaitsPlayer() || match.btnPlayAgain->isActive(); });
+        if (match.btnPlayAgain->isActive()) return match.WinLoseOrDraw;
+        game.wait(0.3);
+        if (turn == 3 && wanted == Result::PlayerWon) game.markMidPlay();
+        const auto [worst, best] = std::ranges::minmax(match.GetPossibleMoves(), {}, worth);
+        game.tap(atWorld(static_cast<float>(wanted == Result::PlayerWon ? best : worst), -2));
     }
-    return PlayResult::Failed;
+}
+
+void playAgain(Harness& game) {
+    game.press("PlayAgain");
+    game.waitForLoad();
+}
+
+/// The computer drops at random, so either result may take several matches.
+bool playUntil(Harness& game, Result wanted) {
+    for (int attempt = 0; attempt < mostMatches; ++attempt) {
+        if (playMatch(game, wanted) == wanted) return true;
+        playAgain(game);
+    }
+    return false;
+}
+
+/// Loses a match, and then wins one.
+PlayResult play(Harness& game) {
+    if (!playUntil(game, Result::ComputerWon)) return PlayResult::Failed;
+    playAgain(game);
+    return playUntil(game, Result::PlayerWon) ? PlayResult::Won : PlayResult::Failed;
 }
 
 const bool registered = addPlayer({.scenes = {"FourInARow"}, .play = play});

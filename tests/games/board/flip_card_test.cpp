@@ -35,6 +35,13 @@ TEST_F(FlipCard, ACardPressedAsPlayOpensStaysInTheAttempt) {
     EXPECT_EQ(table().flipCards.size(), 1u);
 }
 
+TEST_F(FlipCard, SkippingTheWinsPauseAdvancesOneLevelOnly) {
+    ASSERT_EQ(play(), PlayResult::Won);
+    press("Skip");
+    wait(5);
+    EXPECT_EQ(FlipCardCanvasManager::instance->currentLevel, 1);
+}
+
 TEST_F(FlipCard, LeavingDuringTheWinsPauseAdvancesTheLevelAndLoadsNothing) {
     ASSERT_EQ(play(), PlayResult::Won);
     tap("HomeBtn");

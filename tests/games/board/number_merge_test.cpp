@@ -63,6 +63,24 @@ TEST_F(NumberMerge, ASinkingBlockIsRecordedWhereItIsShownAndOnlyOnce) {
     EXPECT_EQ(numberAt(2, 0), 0);
 }
 
+TEST_F(NumberMerge, ASinkThatEndsInAFullLaneReplacesItsTopBlockAndEndsTheGame) {
+    begin();
+    for (const int number : {2, 4, 2, 4, 2}) drop(number, 0);
+    board().newBlock->setNumber(4);
+    tap(board().lanesRect[0]);
+    board().selectedLane = 1;
+    awaitBlock();
+    wait(0.5);
+    ASSERT_FALSE(board().gameFailed);
+
+    const Ref<Block> top = board().GetCell(0, topRow)->block;
+    board().newBlock->setNumber(32);
+    down(board().lanesRect[0]);
+    waitFor("the game's end", [&] { return board().GameOver->isActive(); }, 60);
+    EXPECT_EQ(numberAt(0, topRow), 32);
+    EXPECT_FALSE(top);
+}
+
 TEST_F(NumberMerge, AFullLaneEndsTheGameEvenForAnEqualBlock) {
     begin();
     for (const int number : {2, 2, 8, 2, 8, 2, 8, 8}) drop(number, 0);
@@ -78,6 +96,8 @@ TEST_F(NumberMerge, TheTutorialLeadsIntoAWholeGame) {
     EXPECT_TRUE(shows("How to Play"));
     EXPECT_EQ(play(), PlayResult::Played);
     EXPECT_EQ(settings::getInt("FirstTimePlay"), 1);
+    EXPECT_EQ(record.events(R"({"NumberMerg":"Start"})"), 2);
+    EXPECT_EQ(record.events(R"({"NumberMerg":"GameOver"})"), 1);
 }
 
 } // namespace

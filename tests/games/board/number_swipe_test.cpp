@@ -1,5 +1,6 @@
 #include "games/board/number_swipe/board.hpp"
 #include "harness/game_test.hpp"
+#include "tuning/app_constants.hpp"
 
 namespace fb::number_swipe {
 namespace {
@@ -40,6 +41,17 @@ TEST_F(NumberSwipe, SwipesBeforeTheShuffleHasEndedAreIgnored) {
     waitForLoad();
     drag({board().tileList[3], board().tileList[4]}, 0.05);
     EXPECT_EQ(board().MoveCount, 0);
+}
+
+TEST_F(NumberSwipe, ASolvedBoardIsReportedOnceAndTakesNoMoreSwipes) {
+    AppConstants->CanFirebaseInGameEventOn = true;
+    ASSERT_EQ(play(), PlayResult::Won);
+    const int moves = board().MoveCount;
+    const Vec2 lastTile = board().tileList[7]->object().position();
+    drag({atScreen(lastTile), atScreen(lastTile + Vec2{200, 0})});
+    wait(1);
+    EXPECT_EQ(board().MoveCount, moves);
+    EXPECT_EQ(record.events("NumberSwipe_0_Complete"), 1);
 }
 
 TEST_F(NumberSwipe, TheSizesFollowOneAnotherInACircle) {

@@ -40,5 +40,19 @@ TEST_F(OddTile, FacesKeepABestOfTheirOwnAndAReplayStartsFromNothing) {
     EXPECT_EQ(game().ScoreInt, 0);
 }
 
+TEST_F(OddTile, TilesRegainTheirSizeAfterHastyTapsAndAllVanishAfterAWrongOne) {
+    launch("FindColorGame");
+    wait(0.5);
+    for (int round = 0; round < 6; ++round) {
+        tap(game().tiles()[game().differentImageIndex]);
+        wait(0.12);
+    }
+    wait(1);
+    EXPECT_EQ(game().ScoreInt, 6);
+    for (const Ref<Image>& tile : game().tiles()) EXPECT_NEAR(tile->object().scale().x, 1, 0.001);
+    answer(false);
+    for (const Ref<Image>& tile : game().tiles()) EXPECT_NEAR(tile->object().scale().x, 0, 0.001);
+}
+
 } // namespace
 } // namespace fb::odd_tile

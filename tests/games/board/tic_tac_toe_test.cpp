@@ -1,6 +1,7 @@
 #include "games/board/tic_tac_toe/match.hpp"
 #include "harness/game_test.hpp"
 #include "shell/flow/game_manager.hpp"
+#include "tuning/app_constants.hpp"
 
 namespace fb::tic_tac_toe {
 namespace {
@@ -56,6 +57,15 @@ TEST_F(TicTacToe, OnlyTheNextMatchButtonStoresTheTally) {
     waitForLoad();
     EXPECT_EQ(match().AiText->text(), "1");
     EXPECT_EQ(GameManager::Instance->TicTacToePlayCount, 0);
+}
+
+TEST_F(TicTacToe, AResultIsReportedUnderItsThemeAndJoinsTheTallyOnce) {
+    AppConstants->CanFirebaseInGameEventOn = true;
+    ASSERT_EQ(play(), PlayResult::Won);
+    EXPECT_EQ(record.events("TictacToe_Theme_2_PlayerWin"), 1);
+    match().ReplayClickFunNext();
+    match().ReplayClickFunNext();
+    EXPECT_EQ(settings::getInt("wins"), 1);
 }
 
 TEST_F(TicTacToe, MarksClearedByAThemeChangeMakeNoLine) {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* gameName = "FlipCard";
 constexpr float shuffleStep = 0.05f;
+constexpr float turnDownDelay = 0.1f;
 constexpr float compareDelay = 0.35f;
 constexpr float mismatchDelay = 0.25f;
 constexpr float winPause = 2.7f;
@@ -113,7 +114,7 @@ Routine FlipCardManager::ShuffleAndSetSibling() {
         run(SetSiblingIndices());
         co_await seconds(shuffleStep);
     }
-    co_await seconds(0.1f);
+    co_await seconds(turnDownDelay);
     const int resetsWhenDone = countToZero + cardCount;
     for (const Ref<FlipCardItem>& card : activeFlipCards) card->ResetCard();
     HideCardItemImage();
@@ -198,7 +199,9 @@ void FlipCardCanvasManager::awake() {
 }
 
 Routine FlipCardCanvasManager::advanceAfterPause(Ref<FlipCardManager> table) {
+    const int wonLevel = currentLevel;
     co_await realSeconds(winPause);
+    if (currentLevel != wonLevel) co_return;
     if (table) {
         table->NextLevel();
         table->shuffledOnce = false;

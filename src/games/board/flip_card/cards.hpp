@@ -102,7 +102,8 @@ class FlipCardCanvasManager : public Component {
 public:
     static inline Ref<FlipCardCanvasManager> instance;
 
-    /// Moves on after a pause. If the player has left by then, the level only counts as done.
+    /// Moves on after a pause. If the player has left by then, the level only counts as done; if they have
+    /// skipped ahead, it has been counted already.
     Routine advanceAfterPause(Ref<FlipCardManager> table);
 
     int currentLevel = 0;

@@ -15,6 +15,8 @@ namespace {
 const Vec3 boardAtResult{0.58078f, 2.4843f, 0};
 constexpr float boardScaleAtResult = 0.85f;
 constexpr float boardMoveTime = 0.35f;
+constexpr float openingPause = 0.5f;
+constexpr float resultDelay = 0.1f;
 
 void pulse(const Object& piece) {
     kit::breathe(piece.getInChildren<SpriteRenderer>(), -0.3f);
@@ -38,7 +40,7 @@ Routine GameController::CreateField() {
         }
     }
     Camera::main().object().setPosition(Vec2(numColumns - 1, 1 - numRows) / 2.f);
-    co_await seconds(0.5f);
+    co_await seconds(openingPause);
     isLoading = false;
     gameOver = false;
 }
@@ -152,7 +154,7 @@ Routine GameController::Won() {
 
 Routine GameController::showWinOrLoosepanal() {
     if (gameObjectTurn) gameObjectTurn->setActive(false);
-    co_await seconds(0.1f);
+    co_await seconds(resultDelay);
     for (const Ref<Object>& waiting : SpownObject) {
         if (waiting) waiting->setActive(false);
     }

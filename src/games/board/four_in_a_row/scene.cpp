@@ -11,8 +11,9 @@ namespace {
 
 constexpr float pieceRadius = 0.45f;
 const Vec2 boardCentre{3, -2.5f};
+const Vec2 standCentre{3, -6.95f};
 
-enum Order { BackOrder, PieceOrder, CellOrder, FrameOrder };
+enum Order { StandOrder, BackOrder, PieceOrder, CellOrder, FrameOrder };
 
 Template piece(const char* picture, const char* layer) {
     return {"Piece", [=](Object& object) {
@@ -46,13 +47,15 @@ void buildScene(Object& scene) {
     game.pieceRed = piece("four_in_a_row/piece_coral", computerLayer);
     game.pieceField = {"Cell", buildCell};
     game.gameObjectField = scene.addChild("Field");
+    addSprite(game.gameObjectField, "four_in_a_row/stand", {.at = standCentre, .width = 6, .order = StandOrder});
     addSprite(game.gameObjectField, "four_in_a_row/back", {.at = boardCentre, .width = 8.4f, .order = BackOrder});
     addSprite(game.gameObjectField, "four_in_a_row/frame", {.at = boardCentre, .width = 8.4f, .order = FrameOrder});
 
     Canvas& canvas = addCanvas(scene, "Hud");
     kit::pill(canvas, "Prompt", "Line up four", {.at = {0, -110}, .size = {560, 110}, .anchor = anchor::top},
               {.icon = "four_in_a_row/piece_sky", .hue = kit::cream});
-    kit::hand(canvas, {.caption = "Tap a column", .captionAt = {0, -490}, .hidesAtFirstTouch = true});
+    kit::hand(canvas,
+              {.path = {{240, 490}}, .caption = "Tap a column", .captionAt = {0, -490}, .hidesAtFirstTouch = true});
     addResult(canvas, game);
 }
 

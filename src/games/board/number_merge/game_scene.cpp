@@ -15,7 +15,8 @@ constexpr const char* tutorialSeenKey = "FirstTimePlay";
 constexpr const char* gameName = "NumberMerg";
 constexpr std::array possibleNumbers{2, 4, 8, 16, 32};
 constexpr float sinkSpeed = 20;
-constexpr float moveDuration = 0.2f;
+constexpr float startDelay = 0.3f;
+constexpr float sinkDelay = 0.2f;
 constexpr float scoreIncreaseDuration = 0.5f;
 
 } // namespace
@@ -28,7 +29,7 @@ void GameScene::awake() {
 
 Routine GameScene::begin() {
     if (settings::getInt(tutorialSeenKey) != 0 || !AppConstants->NumerMergToturialOnOrOff) {
-        co_await seconds(0.3f);
+        co_await seconds(startDelay);
         run(coStartGame());
     } else {
         ToturialSpowned = instantiate(Toturials, gameParent);
@@ -111,7 +112,7 @@ bool GameScene::approachLanding(float speed) {
 }
 
 Routine GameScene::CoFalldownBlockAuto() {
-    co_await seconds(0.2f);
+    co_await seconds(sinkDelay);
     if (isFull(newBlock->x)) gameFailed = true;
     do {
         co_await nextFrame();
@@ -179,83 +180,6 @@ Routine GameScene::coFalldownBlock() {
     run(coTryMerge(GetCell(newBlock->x, newBlock->y)));
 }
 
-Routine GameScene::coTryMerge(Cell* cell) {
-    if (!cell) co_return;
-    const std::vector<Cell*> mergeableCells = GetAroundCells(*cell);
-    if (mergeableCells.empty() && gameFailed) {
-        gameOver->setActive(true);
-        animDeadLine->play("Dead Line");
-        co_await seconds(1);
-        GameOverFun();
-        co_return;
-    }
-    if (mergeableCells.empty()) {
-        run(coMakeNewBlock());
-        co_return;
-    }
-
-    std::vector<TaskHandle> moves;
-    for (const Cell* neighbour : mergeableCells) moves.push_back(run(MoveBlock(neighbour->block, cell, true)));
-    for (const TaskHandle& move : moves) co_await move;
-    for (Cell* neighbour : mergeableCells) {
-        if (!neighbour->block) continue;
-        cell->block->setNumber(cell->block->Number() * 2);
-        std::exchange(neighbour->block, nullptr)->object().destroy();
-    }
-    ++combo;
-    RefreshScore(cell->block->Number());
-    co_await DropBlocksAbove(cell->x, cell->y);
-    co_await DropBlocksAbove2();
-    CheckIfAnyMatchFound();
-}
-
-Routine GameScene::DropBlocksAbove(int column, int startRow) {
-    int row = startRow - 1;
-    while (row >= 0 && grid_[column][row].block) --row;
-    if (row < 0 || !grid_[column][startRow].block) co_return;
-    while (!HasCollision(column, row - 1)) --row;
-    targetCell = &grid_[column][row];
-    targetCell->block = std::exchange(grid_[column][startRow].block, nullptr);
-    co_await MoveBlock(targetCell->block, targetCell, false);
-}
-
-Routine GameScene::DropBlocksAbove2() {
-    std::vector<TaskHandle> moves;
-    for (auto& lane : grid_) {
-        for (int row = 0; row < topRow; ++row) {
-            if (lane[row].block || !lane[row + 1].block) continue;
-            lane[row].block = std::exchange(lane[row + 1].block, nullptr);
-            moves.push_back(run(MoveBlock(lane[row].block, &lane[row], false)));
-        }
-    }
-    for (const TaskHandle& move : moves) co_await move;
-}
-
-Routine GameScene::MoveBlock(Ref<Block> block, Cell* target, bool Merg) {
-    const Vec3 from = block->object().position();
-    const Vec3 to = gridRects[target->x].Lane1[target->y]->position();
-    for (float elapsed = 0; elapsed < moveDuration; elapsed += clock::delta()) {
-        block->object().setPosition(lerp(from, to, elapsed / moveDuration));
-        co_await nextFrame();
-    }
-    block->object().setPosition(to);
-    if (Merg) {
-        target->block->PlayParticle(true);
-        target->block->Blink();
-    }
-    block->x = target->x;
-    block->y = target->y;
-}
-
-void GameScene::CheckIfAnyMatchFound() {
-    for (auto& lane : grid_) {
-        for (Cell& cell : lane) {
-            if (!GetAroundCells(cell).empty()) targetCell = &cell;
-        }
-    }
-    run(targetCell && targetCell->block ? coTryMerge(targetCell) : coMakeNewBlock());
-}
-
 void GameScene::RefreshScore(int Score) {
     NumberDropGame::Instance->curentScore = Score;
     targetScore += Score;
@@ -290,33 +214,6 @@ void GameScene::GameOverFun() {
     GameOver->setActive(true);
     sendGameEvent(gameName, "GameOver");
     AdjustTrackingManager->LevelFinishedFailEvent(0, "out_of_moves");
-}
-
-void CellDrag::onTouchDown() {
-    if (!gameScene->isDragging) return;
-    gameScene->IsDownFirsTime = true;
-    gameScene->selectedLane = LaneIndux;
-}
-
-void CellDrag::onTouchOver() {
-    if (gameScene->isDragging && gameScene->IsDownFirsTime) gameScene->selectedLane = LaneIndux;
-}
-
-void CellDrag::onTouchUp() {
-    if (gameScene->isDragging) gameScene->selectedLane = LaneIndux;
-}
-
-void ToturialCloseAndGameStartCaller::GameStartCaller() {
-    SoundManager::Instance->PlayButtonClickSound();
-    deref(findTagged("MainCamera")).require<GameScene>().okBtnFromToturials();
-}
-
-void ToturialCloseAndGameStartCaller::PlayNumberMergSound() {
-    SoundManager::Instance->PlayNumberMergSound();
-}
-
-void ToturialCloseAndGameStartCaller::PlayNumberDropSound() {
-    SoundManager::Instance->PlayNumberDropSound();
 }
 
 } // namespace fb::number_merge

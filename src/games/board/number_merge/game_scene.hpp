@@ -121,29 +121,4 @@ private:
     TaskHandle counter_;
 };
 
-/// One lane's input. Its collider chooses the lane, and the interface's drag and release move and drop the block.
-class CellDrag : public Component, public PressHandler, public DragHandler, public TouchHandler {
-public:
-    void SelectedLeneNumber(int lane) { LaneIndux = lane; }
-
-    Ref<GameScene> gameScene;
-    int LaneIndux = 0;
-
-private:
-    void onDrag(const PointerEvent&) override { gameScene->OnDrag(); }
-    void onPointerUp(const PointerEvent&) override { gameScene->OnRelease(); }
-    void onTouchDown() override;
-    void onTouchEnter() override { onTouchOver(); }
-    void onTouchOver() override;
-    void onTouchUp() override;
-};
-
-/// The tutorial's button, and the sounds of its animation.
-class ToturialCloseAndGameStartCaller : public Component {
-public:
-    void GameStartCaller();
-    void PlayNumberMergSound();
-    void PlayNumberDropSound();
-};
-
 } // namespace fb::number_merge

@@ -2,15 +2,15 @@
 #include "engine/physics2d/collider.hpp"
 #include "engine/render/render.hpp"
 #include "engine/ui/ui.hpp"
-#include "games/board/number_merge/game_scene.hpp"
+#include "games/board/number_merge/face.hpp"
+#include "games/board/number_merge/lane_input.hpp"
+#include "games/board/number_merge/tutorial.hpp"
 #include "kit/kit.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::number_merge {
 namespace {
 
-constexpr float pitch = 186;
-constexpr float blockSide = 176;
 constexpr float bottomRowY = -640;
 constexpr float spawnY = 510;
 const Vec2 laneSize{pitch, 1340};
@@ -21,19 +21,8 @@ constexpr std::array<std::uint32_t, 17> blockColors{0xF0476B, 0x22B87A, 0xFFA62B
                                                     0x12B5C4, 0xE04FC4, 0x7DB92B, 0x5560E8, 0xD9A514, 0xC42B45,
                                                     0x0F8F86, 0x9C3FD1, 0xA9683A, 0x5E7799, 0x3A3785};
 
-Sprite blockPicture(int value) {
-    return "number_merge/block_" + std::to_string(value);
-}
-
 float laneX(int lane) {
     return static_cast<float>(lane - laneCount / 2) * pitch;
-}
-
-Image& addFace(ObjectArg parent, int value, Vec2 at = {0, 0}) {
-    Image& face = addImage(parent, "Face", blockPicture(value), {.at = at, .size = Vec2{blockSide}});
-    addText(face, "Number", std::to_string(value), {.at = {0, 8}, .size = {146, 120}},
-            {.size = 88, .wrap = false, .shadow = {.color = kit::ink.lip.withAlpha(0.35f)}});
-    return face;
 }
 
 void buildBlock(Object& object) {
@@ -65,42 +54,6 @@ void buildFloatingScore(Object& effect) {
                                     .offset({{0, {0, 70}}, {0.8f, {0, 200}, Ease::OutQuad}})
                                     .alpha(text, {{0.5f, 1}, {0.8f, 0}})
                                     .event(0.8f, floating, &DestroyFloatingNumber::DestroyOnEventOfAnim));
-}
-
-/// Shows a 2 being carried over another, dropped and merged.
-void buildTutorial(Object& tutorial) {
-    using Caller = ToturialCloseAndGameStartCaller;
-    tutorial.rect().setPlace(fillParent());
-    auto& caller = tutorial.add<Caller>();
-    auto panel = kit::panel(tutorial, "Panel", {.title = "How to Play", .hue = kit::sky, .startsShown = true});
-    Object& stage = panel.row("Stage", 600);
-    addPlate(stage, "Well", {.size = {620, 600}}, {.color = kit::ink.light, .radius = 44});
-    const Vec2 slot{pitch, -190};
-    addFace(stage, 8, {-pitch, slot.y});
-    addFace(stage, 16, {0, slot.y});
-    Image& resting = addFace(stage, 2, slot);
-    Image& falling = addFace(stage, 2);
-    Image& merged = addFace(stage, 4, slot);
-    Image& hand = kit::icon(stage, "Hand", "kit/hand", {.size = {150, 150}});
-
-    Clip show;
-    show.on(falling)
-        .position({{0.4f, {-pitch, 190}},
-                   {1.2f, {pitch, 190}},
-                   {1.4f, {pitch, 190}},
-                   {1.6f, {pitch, -4}},
-                   {1.8f, {pitch, -4}},
-                   {2, slot}})
-        .active({{0, true}, {2, false}});
-    show.on(resting).active({{0, true}, {2, false}});
-    show.on(merged).active({{0, false}, {2, true}}).scale({{2, 1.3f}, {2.25f, 1}});
-    show.on(hand).position({{0.4f, {30 - pitch, 60}}, {1.2f, {30 + pitch, 60}}}).active({{0, true}, {1.4f, false}});
-    show.event(1.6f, caller, &Caller::PlayNumberDropSound).event(2, caller, &Caller::PlayNumberMergSound);
-    stage.add<Animator>(show.lasting(3).loop());
-
-    panel.paragraph("Tap a lane to drop the block.\nEqual numbers merge!");
-    panel.button("Play", {.label = "Play", .icon = "kit/play", .silent = true})
-        .onClick(caller, &Caller::GameStartCaller);
 }
 
 void addLanes(Canvas& canvas, GameScene& game) {

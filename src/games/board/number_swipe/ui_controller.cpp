@@ -11,6 +11,9 @@ namespace fb::number_swipe {
 namespace {
 
 constexpr const char* gameName = "NumberSwipe";
+constexpr float boardMoveTime = 0.25f;
+constexpr float boardShrinkTime = 0.2f;
+constexpr float panelDelay = 0.3f;
 
 int& difficulty() {
     return GameManager::Instance->TileLvlDifficulty;
@@ -36,9 +39,9 @@ void UIController::onDisable() {
 }
 
 Routine UIController::ShowWinScreen() {
-    tween::anchoredMove(Board, RectPos->rect().anchoredPosition(), 0.25f).ease(Ease::Linear);
-    tween::scale(Board, RectPos->scale(), 0.2f).ease(Ease::Linear);
-    co_await seconds(0.3f);
+    tween::anchoredMove(Board, RectPos->rect().anchoredPosition(), boardMoveTime).ease(Ease::Linear);
+    tween::scale(Board, RectPos->scale(), boardShrinkTime).ease(Ease::Linear);
+    co_await seconds(panelDelay);
     SoundManager::Instance->PlayTileCompleteSound();
     GameUiController::Ins->TapNopeVibrate();
     resultPanel->setActive(true);

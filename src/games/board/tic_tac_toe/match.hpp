@@ -14,6 +14,9 @@ class TicTacToeScripts;
 
 enum class Seed { EMPTY, CROSS, NOUGHT };
 
+/// The search's depth in each match of a run, so that easy and hard ones alternate.
+inline constexpr std::array depthSchedule{0, 4, 0, 6, 4, 0, 6, 0};
+
 /// The animator parameters of the two marks, and their values.
 inline constexpr const char* circleParameter = "Circle";
 inline constexpr const char* crossParameter = "Cross";

@@ -130,7 +130,8 @@ void addThemeBar(Canvas& canvas, Game& game) {
     kit::pressable(game.RigthBtnImage, true).onClick(game, &Game::HideRewardBar);
     game.RightBarBtn = game.RigthBtnImage->object();
 
-    Image& bar = addImage(canvas, "ThemeBar", game.bottomPanalSprite[0], {.at = {1200, barY}, .size = {1040, 210}});
+    Image& bar =
+        addImage(canvas, "ThemeBar", game.bottomPanalSprite[0], {.at = {hiddenBarX, barY}, .size = {1040, 210}});
     game.bottomPanal.emplace_back(bar);
     game.KnifeBarRect = bar.object();
     game.RewardPanalOfTheme = {addChooser(bar.object(), game, PlainTheme), addChooser(bar.object(), game, StarTheme)};

@@ -10,6 +10,8 @@ enum Theme { WoodTheme, PlainTheme, StarTheme, MetalTheme, ThemeCount };
 enum Outcome { PlayerWon, ComputerWon, Drawn };
 
 inline constexpr const char* themeKey = "tictactoeGraphicIndux";
+/// Where the theme bar waits, off the screen.
+inline constexpr float hiddenBarX = 1200;
 
 using ThemeSprites = std::array<Sprite, ThemeCount>;
 using ThemeObjects = std::array<Ref<Object>, ThemeCount>;
