@@ -17,8 +17,11 @@ std::string sceneOf(int level) {
 } // namespace
 
 std::vector<int> levelOrder() {
-    const std::vector<int>& remote = FirebaseInitialize::Instance->LevelDataBulllet.Level;
-    return remote.empty() ? default_records::veveviZorezi().Level : remote;
+    const std::vector<int> everyLevel = default_records::veveviZorezi().Level;
+    std::vector<int> remote = FirebaseInitialize::Instance->LevelDataBulllet.Level;
+    // An entry without a scene could be neither won nor skipped.
+    std::erase_if(remote, [&](int level) { return std::ranges::find(everyLevel, level) == everyLevel.end(); });
+    return remote.empty() ? everyLevel : remote;
 }
 
 std::string currentLevelScene() {

@@ -6,7 +6,7 @@
 /// Vevevi Zorezi's order of levels, which the hub's tile and the level loader share with the game.
 namespace fb::shell {
 
-/// The level numbers in playing order: the remote list, or the default one if that is empty.
+/// The level numbers in playing order: those of the remote list that exist, or else the default list.
 std::vector<int> levelOrder();
 
 /// The scene of the level that the player is at. A player who has reached the end of the order is restarted.

@@ -69,6 +69,11 @@ void buildExplosion(Object& root) {
     }
 }
 
+void buildSparks(Object& root) {
+    addParticles(root, "Sparks",
+                 {.colors = {kit::amber.light}, .burst = 8, .life = 0.3f, .speed = {2, 5}, .order = order::effect});
+}
+
 template <class Debris>
 Debris& addDebris(Object& parent, const char* picture, int index) {
     auto& debris = addFragment(parent, picture, direction(60.f * index) * 0.3f).template add<Debris>();
@@ -116,16 +121,8 @@ Template pistolBullet() {
 }
 
 Template machineGunBullet() {
-    return {"MachineGunBullet", [](Object& root) {
-                makeBullet(root, tags::machineGun).explosionEffect = {"Sparks", [](Object& sparks) {
-                                                                          addParticles(sparks, "Sparks",
-                                                                                       {.colors = {kit::amber.light},
-                                                                                        .burst = 8,
-                                                                                        .life = 0.3f,
-                                                                                        .speed = {2, 5},
-                                                                                        .order = order::effect});
-                                                                      }};
-            }};
+    return {"MachineGunBullet",
+            [](Object& root) { makeBullet(root, tags::machineGun).explosionEffect = {"Sparks", buildSparks}; }};
 }
 
 Template rocket() {

@@ -23,9 +23,9 @@ constexpr int buttonsHiddenInTutorial = 3;
 
 } // namespace
 
-const char* winCaption(int ammoLeft, int plainBullets) {
-    if (ammoLeft >= plainBullets) return "FANTASTIC!";
-    if (ammoLeft >= plainBullets - ammoLeft / 2) return "AWESOME!";
+const char* winCaption(int ammoLeft, int startBB) {
+    if (ammoLeft >= startBB) return "FANTASTIC!";
+    if (ammoLeft >= startBB - ammoLeft / 2) return "AWESOME!";
     return ammoLeft >= 1 ? "WELL DONE!" : "GOOD";
 }
 

@@ -10,8 +10,8 @@ namespace fb::vevevi_zorezi {
 
 class DarErerevGameManager;
 
-/// The verdict on a win with so much ammunition left, in a level that began with so many plain bullets.
-const char* winCaption(int ammoLeft, int plainBullets);
+/// The verdict on a win with so much ammunition left, in a level that began with `startBB` plain bullets.
+const char* winCaption(int ammoLeft, int startBB);
 
 /// The button of the bazooka or of the grenade, and all that goes with it.
 struct WeaponButton {
@@ -78,6 +78,7 @@ public:
     void AfterRewardDoubleBucks();
     void nextCalling();
 
+    void showAvatarOffer();
     void ClaimChar() { requestReward(Reward::Avatar, "BulletClaimChar" + std::to_string(currenPlayer)); }
     void AfterClarCallBackFun();
     void AfterAvatar(int index);
@@ -138,6 +139,7 @@ public:
     Ref<Object> UpPanal;
     Ref<Object> RewardofmachineGun;
 
+    Ref<Object> avatarButton;
     Ref<Object> CharPanal;
     Ref<Object> ClaimBtn;
     Ref<Button> noThanksBtnOnCharPanal;

@@ -39,6 +39,7 @@ void unlock(const WeaponButton& weapon) {
 void takeUp(BulletType weapon) {
     controller().currentBullet = weapon;
     shooter().ChangeFire();
+    hud().CheckIfMachenGunAvailable();
 }
 
 } // namespace
@@ -60,6 +61,8 @@ void GameUI::AfterClaimingBullets() {
         enemy->PlayNormalAnim_1();
     }
     manager->SpownBullets();
+    // The loss may have taken the machine gun away.
+    takeUp(controller().currentBullet);
     OutOfBullet->setActive(false);
     manager->gameOver = false;
     OffAllBtnsofScreen(true);
@@ -197,7 +200,6 @@ void GameUI::BuyMacheneFun() {
 void GameUI::AferCallingMachineGun() {
     controller().setMachineGunInduxs(0);
     takeUp(BulletType::machinegun);
-    CheckIfMachenGunAvailable();
     controller().report("MachineGun");
 }
 
@@ -221,8 +223,14 @@ void GameUI::nextCalling() {
     manager->NextLevel();
 }
 
+void GameUI::showAvatarOffer() {
+    sounds().PlaypopUpOpen();
+    GameUiController::Ins->DisableCanvasGroupFun();
+    CharPanal->setActive(true);
+}
+
 void GameUI::AfterClarCallBackFun() {
-    ClaimBtn->setActive(false);
+    setAllShown({ClaimBtn, avatarButton}, false);
     CharParticle->play();
     sounds().PlayUnlockCharSound();
     controller().IsRecentCarBuy = true;

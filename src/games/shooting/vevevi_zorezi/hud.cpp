@@ -20,7 +20,7 @@ namespace {
 
 using Manager = DarErerevGameManager;
 
-const Place bucksPlace{.at = {-110, -100}, .size = {200, 90}, .anchor = anchor::topRight};
+const Place bucksPlace{.at = {-108, -100}, .size = {184, 90}, .anchor = anchor::topRight};
 
 Template ammunitionIcon(const char* picture) {
     return {"Round", [picture](Object& icon) {
@@ -68,9 +68,9 @@ Button& addWatchButton(kit::Panel& panel, const char* name, const char* label) {
 
 /// Silent, since its handler plays the click.
 Button& addRefusal(kit::Panel& panel, const char* label = "No thanks") {
-    Object& row = panel.row("NoThanks", 120);
-    kit::label(row, "Label", label, fillParent(), {.size = 52, .color = kit::mutedOnLight});
-    return kit::pressable(row, true);
+    Button& button = panel.textButton("NoThanks", label);
+    button.clicked.clear();
+    return button;
 }
 
 Button& addCloser(kit::Panel& panel) {
@@ -146,14 +146,9 @@ void addButtons(GameUI& ui) {
     Button& machineGun =
         addBottomButton(ui, "MachineGun", 1, "machine_gun_icon", kit::sky).onClick(ui, &GameUI::BuyMacheneFun);
     Button& special = addBottomButton(ui, "SpecialLevel", 2, "saucer", kit::coral).onClick(ui, &GameUI::PlaySpecialLvl);
-    Button& avatar = addBottomButton(ui, "Avatar", -2, "hero_cool", kit::violet);
-    avatar.onClick(ui, [&ui] {
-        sounds().PlaypopUpOpen();
-        GameUiController::Ins->DisableCanvasGroupFun();
-        ui.CharPanal->setActive(true);
-        // Claiming the hero switches this off, and the panel could not be closed a second time.
-        ui.noThanksBtnOnCharPanal->setInteractable(true);
-    });
+    Button& avatar = addBottomButton(ui, "Avatar", -2, "hero_cool", kit::violet).onClick(ui, &GameUI::showAvatarOffer);
+    kit::badge(avatar, "kit/gift", 64);
+    ui.avatarButton = avatar.object();
     kit::badge(machineGun, "kit/video", 64);
     kit::badge(special, "kit/video", 64);
     ui.RewardofmachineGun = machineGun.object();

@@ -11,6 +11,9 @@ namespace {
 
 constexpr const char* levelFiles[] = {"vevevi_zorezi/levels/first.txt", "vevevi_zorezi/levels/far/later.txt"};
 
+/// As many as the bar has room for.
+constexpr int mostBullets = 7;
+
 Level parseHeading(std::istringstream line) {
     Level level;
     char plus = 0;
@@ -18,7 +21,15 @@ Level parseHeading(std::istringstream line) {
     if (!std::getline(line, level.title) || plus != '+' || level.number < 1 || level.number > levelCount) {
         throw std::invalid_argument("a heading is a level's number, plain+golden bullets and a title");
     }
+    if (level.plainBullets < 1 || level.goldenBullets < 0 || level.goldenBullets > mostBullets - level.plainBullets) {
+        throw std::invalid_argument(
+            fmt::format("a level has 1 to {} bullets, and a plain one among them", mostBullets));
+    }
     return level;
+}
+
+bool fitsArena(float number) {
+    return number >= 0 && number <= arenaSize.y;
 }
 
 Piece parsePiece(std::istringstream words) {
@@ -29,6 +40,9 @@ Piece parsePiece(std::istringstream words) {
     if (!kind) throw std::invalid_argument(fmt::format("there is no piece \"{}\"", piece.kind));
     if (!words.eof() || piece.numbers.size() != kind->numberCount) {
         throw std::invalid_argument(fmt::format("\"{}\" takes {} numbers", piece.kind, kind->numberCount));
+    }
+    if (!std::ranges::all_of(piece.numbers, fitsArena)) {
+        throw std::invalid_argument(fmt::format("\"{}\" lies outside the arena", piece.kind));
     }
     return piece;
 }

@@ -47,11 +47,26 @@ void perch(Stage& stage, Vec2 feet) {
     foe(stage, feet);
 }
 
+/// Paler than the stone that stops bullets.
+void addBackWall(Stage& stage, Vec2 centre, Vec2 size) {
+    const Color plaster = lerp(stage.stone, colors::white, 0.62f);
+    const Vec2 tucked = size + stoneThickness / 4;
+    addSprite(stage.arena, art("stone"),
+              {.at = centre, .width = tucked.x, .height = tucked.y, .order = order::backing, .color = plaster});
+    addSprite(stage.arena, art("mortar"),
+              {.at = centre,
+               .width = size.x,
+               .height = size.y,
+               .order = order::backing,
+               .color = colors::white.withAlpha(0.45f),
+               .fit = SpriteFit::Tiled});
+}
+
 void cell(Stage& stage, Vec2 corner, Vec2 size) {
     const Vec2 far = corner + size;
     const float left = std::max(corner.x - stoneThickness, 0.f);
     const float right = std::min(far.x + stoneThickness, arenaSize.x);
-    addRectangle(stage.arena, size, {.at = corner + size / 2.f, .color = rgb(0x1E1B4B, 0.3f), .order = order::backing});
+    addBackWall(stage, corner + size / 2.f, size);
     if (corner.x > 0) post(stage, corner.x - stoneThickness / 2, corner.y, far.y);
     if (far.x < arenaSize.x) post(stage, far.x + stoneThickness / 2, corner.y, far.y);
     if (corner.y > 0) ledge(stage, left, right, corner.y);

@@ -44,8 +44,8 @@ void PlayerController::ChangeFire() {
         showSkin(PlayerBazuka, game.currentBazukaNo);
     } else if (game.currentBullet == BulletType::machinegun) {
         showSkin(MachineGun, game.CurrentMachineGunNo);
-        hud().BulletBar->setActive(false);
     }
+    hud().BulletBar->setActive(game.currentBullet != BulletType::machinegun);
 }
 
 bool PlayerController::IsMouseOverUI() const {
@@ -100,8 +100,9 @@ void PlayerController::AimToRotate() {
     crosshair->setActive(true).setPosition(finger);
     showWhatIsAimedAt();
 
-    if (game.currentBullet == BulletType::machinegun && clock::now() >= timeSinceLastClick + delayTime)
+    if (game.currentBullet == BulletType::machinegun && clock::now() >= timeSinceLastClick + delayTime) {
         fireMachineGun();
+    }
     if (game.currentBullet == BulletType::gernate) {
         const float reach = std::min(distance(Vec2(firePos1->position()), finger), 1.f);
         const float strength = length(direction) > shortestThrow ? reach : 0;

@@ -27,6 +27,13 @@ constexpr Setting landscapes[] = {
     {"harbour", rgb(0xD9707A), rgb(0x7C3046)},
 };
 
+/// Open at the sides, where the gallery's targets fly in.
+constexpr Setting fairground{"fair", rgb(0xB9763F), rgb(0x7FD4FF)};
+
+const Setting& settingOf(int level) {
+    return level == specialLevel ? fairground : landscapes[(level - 1) / 10 % std::size(landscapes)];
+}
+
 std::string avatarPath(int avatar) {
     return fmt::format("VeveviZorezi/Player{}", avatar);
 }
@@ -48,7 +55,7 @@ void addGallery(Object& scene) {
 
 void buildScene(Object& scene, int number) {
     const Level& level = allLevels().at(number);
-    const Setting& setting = landscapes[(number - 1) / 10 % std::size(landscapes)];
+    const Setting& setting = settingOf(number);
     addCamera(scene, {.background = setting.surround});
     addSprite(scene, art(setting.picture), {.order = order::setting});
     addWorldText(scene, level.title,

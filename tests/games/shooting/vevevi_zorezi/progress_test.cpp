@@ -72,6 +72,14 @@ TEST_F(VeveviZorezi, ASkipPastAShortOrderRestartsAtItsLastEntryAndAnEmptyOrderIs
     EXPECT_EQ(scenes::activeName(), "Level6");
 }
 
+TEST_F(VeveviZorezi, AnOrderThatNamesNoLevelLeavesTheGamePlayable) {
+    startAt(1);
+    setOrder({1, 999, -4, 0, 2, 3});
+    ASSERT_EQ(play(), PlayResult::Won);
+    waitForLevel();
+    EXPECT_EQ(play(), PlayResult::Won);
+}
+
 TEST_F(VeveviZorezi, TheLastLevelWrapsRound) {
     startAt(101);
     ASSERT_EQ(play(), PlayResult::Won);
@@ -120,6 +128,7 @@ TEST_F(VeveviZorezi, AClaimedAvatarIsStoredAndTheNextOfferMovesOn) {
     EXPECT_EQ(settings::getInt("Avatar2"), 1);
     EXPECT_EQ(controller().IsCharBountChar(), 0);
     EXPECT_TRUE(waitUntil([] { return controller().CanPlayOn; }, 2.5));
+    EXPECT_FALSE(shows("Avatar"));
 }
 
 TEST_F(VeveviZorezi, DoubleBucksFlyFromAFixedPoolAndAdvanceOnce) {

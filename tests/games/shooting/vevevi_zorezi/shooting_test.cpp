@@ -60,6 +60,22 @@ TEST_F(VeveviZorezi, TheMachineGunFiresWhileHeldAndGoesWithTheWin) {
     EXPECT_EQ(controller().currentBullet, BulletType::bullet);
 }
 
+TEST_F(VeveviZorezi, TheBulletBarAndTheOfferReturnWhenTheMachineGunIsGivenUp) {
+    startAt(1);
+    watch("MachineGun");
+    EXPECT_FALSE(shows("BulletBar"));
+    press("Grenade");
+    watch("BuyGrenade");
+    EXPECT_TRUE(shows("BulletBar"));
+
+    watch("MachineGun");
+    shooter().ammo = 0;
+    watch("ClaimBullets");
+    EXPECT_TRUE(shows("BulletBar"));
+    EXPECT_TRUE(shows("MachineGun"));
+    EXPECT_TRUE(shooter().PlayerBullets[0]->isActive());
+}
+
 TEST_F(VeveviZorezi, AHeadShotOnTheLastEnemySlowsTimeUntilTheSceneEnds) {
     startAt(1);
     shoot(3);
@@ -117,8 +133,25 @@ TEST_F(VeveviZorezi, NoLevelLosesAnEnemyWhenLeftAlone) {
     }
 }
 
+TEST_F(VeveviZorezi, EverySolutionForgivesHalfADegree) {
+    for (int level = 1; level <= levelCount; ++level) {
+        if (level == specialLevel) continue;
+        for (const float error : {-0.5f, 0.5f}) {
+            startAt(level);
+            for (const Shot& shot : storedSolution(level)) {
+                if (hud().isWon()) break;
+                aim(*this, {shot.angle + error, shot.moment});
+                fireAndWatch(*this);
+            }
+            EXPECT_TRUE(waitUntil([] { return hud().isWon(); }, 1)) << "level " << level << ", off by " << error;
+            quit();
+        }
+    }
+}
+
 TEST(VeveviZoreziLevels, AFaultNamesItsFileAndLine) {
-    for (const char* line : {"  foe 1", "  dragon 1 2", "  foe 1 two", "102 3+1 Too far"}) {
+    for (const char* line :
+         {"  foe 1", "  dragon 1 2", "  foe 1 two", "  foe 1 99", "102 3+1 Too far", "2 9999+1 Arsenal"}) {
         EXPECT_THAT([line] { parseLevels(std::string("1 3+1 Title\n") + line, "some.txt"); },
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr("some.txt, line 2")));
     }
