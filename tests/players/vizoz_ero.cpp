@@ -10,7 +10,7 @@ PlayResult play(Harness& game) {
     for (int shape = 0; shape < shapeCount; ++shape) {
         game.press("Shape" + std::to_string(shape));
         game.down(atScreen(400, 900));
-        game.slide({atScreen(400, 900), atScreen(700, 1000), atScreen(400, 900)}, 1.5);
+        game.slide({atScreen(400, 900), atScreen(440, 910), atScreen(400, 900)}, 1.5);
         if (shape == 2) game.markMidPlay();
         if (toy.ParicleMoney->particles().size() < sprayRates[shape]) return PlayResult::Failed;
         game.up();

@@ -31,6 +31,8 @@ TEST_F(ReziZaredo, ASingleShotGunFiresOnceAndAnAutomaticKeepsFiring) {
     press("Gun10");
     fireFor(1);
     EXPECT_NEAR(range().PistalCounter - 1, 1 / range().fireRate, 2);
+    wait(0.1);
+    EXPECT_EQ(record.sounds(range().GunFires->FireClip.name()), range().PistalCounter - 1);
     EXPECT_GT(record.events("Rifles_10"), 0);
     EXPECT_EQ(settings::getInt("CurrentGun"), 10);
 }
@@ -47,6 +49,18 @@ TEST_F(ReziZaredo, AClosingFadeCannotHideTheReopenedPanel) {
     range().ShowGunScroll();
     wait(1);
     EXPECT_TRUE(shows("Gun3"));
+}
+
+TEST_F(ReziZaredo, OpeningThePanelInMidShotEndsTheFlashAndTheFiring) {
+    press("Gun3");
+    wait(1);
+    down("Fire");
+    waitFor("the flash", [&] { return range().Splesh->activeSelf(); });
+    range().ShowGunScroll();
+    const int shots = range().PistalCounter;
+    wait(1);
+    EXPECT_FALSE(range().Splesh->activeSelf());
+    EXPECT_EQ(range().PistalCounter, shots);
 }
 
 TEST_F(ReziZaredo, GoingHomeTurnsTheScreenBack) {

@@ -15,7 +15,10 @@ struct VizozEro : GameTest {
 
 TEST_F(VizozEro, ADragSpraysAndTurnsTheGunWithinItsLimits) {
     down(atScreen(100, 1500));
-    slide({atScreen(100, 1500), atScreen(1000, 500)}, 0.5);
+    move(atScreen(112, 1506));
+    EXPECT_NEAR(toy().currentRotation.x, -10, 0.1);
+    EXPECT_NEAR(toy().currentRotation.y, 20, 0.1);
+    slide({atScreen(112, 1506), atScreen(1000, 500)}, 0.5);
     EXPECT_EQ(toy().currentRotation, Vec2(55, 90));
     EXPECT_TRUE(toy().ParicleMoney->isEmitting());
     up();

@@ -88,6 +88,26 @@ TEST_F(ZozevAdu, AfterTheOfferExpiresAReplayKeepsTheScore) {
     EXPECT_TRUE(game().currentKnife->MySp[3]->object().isActive());
 }
 
+TEST_F(ZozevAdu, ARewardThatArrivesAfterAReplayHandsBackNothing) {
+    begin();
+    miss();
+    press("Replay");
+    wait(3);
+    game().AdShowSucessfully();
+    EXPECT_EQ(game().totalSpawnKnife, 1);
+}
+
+TEST_F(ZozevAdu, NoStageIsWonOrLostWhenLeftAlone) {
+    begin();
+    for (int stage = 1; stage <= 100; ++stage) {
+        jumpTo(stage);
+        wait(5);
+        ASSERT_EQ(state->stage, stage);
+        ASSERT_EQ(state->score, 0) << stage;
+        ASSERT_FALSE(state->isGameOver) << stage;
+    }
+}
+
 TEST_F(ZozevAdu, AShortRemoteRecordIsFilledFromTheBuiltInOne) {
     begin();
     remoteRecord().LevelGroups = {{.Levels = {7}, .TotalKnifeToHit = {-4}}};

@@ -11,6 +11,7 @@ namespace {
 constexpr int listColumns = 3;
 constexpr int effectOrder = 2;
 const Vec2 cardSize{560, 216};
+const Vec2 cardGap{24, 14};
 const Vec2 gunPosition{-1.3f, 0.3f};
 
 /// One line of the arsenal's file. Points are in world units from the middle of the picture.
@@ -126,9 +127,15 @@ void buildGun(Object& gun, const GunModel& model) {
     kit::popInWhenShown(gun);
 }
 
-void addCard(Object& list, const GunModel& model, int slot) {
-    const Place place{.at = Vec2{slot % listColumns - 1, 1 - slot / listColumns} * (cardSize + Vec2{24, 14}),
-                      .size = cardSize};
+/// A short last row is centred.
+Place cardPlace(int slot, int cards) {
+    const int row = slot / listColumns;
+    const int cardsInRow = std::min(listColumns, cards - row * listColumns);
+    const Vec2 cell{slot % listColumns - (cardsInRow - 1) / 2.f, 1 - row};
+    return {.at = cell * (cardSize + cardGap), .size = cardSize};
+}
+
+void addCard(Object& list, const GunModel& model, const Place& place) {
     Button& card = kit::button(list.child("Cards"), "Gun" + std::to_string(model.index), place,
                                {.hue = kit::cream, .silent = true});
     kit::label(card, "Name", model.name, {.at = {165, -52}, .size = {190, 52}}, {.size = 42, .color = kit::ink.main});
@@ -174,7 +181,8 @@ void defineArsenal() {
         templates::define(std::string(resourceFolder) + objectNames[folder], [models = lists[folder]](Object& list) {
             // Like things lie together, so that each layer is drawn at once.
             for (const char* layer : {"Cards", "Displays", "Flashes"}) addBox(list, layer, {});
-            for (int slot = 0; slot < std::ssize(models); ++slot) addCard(list, models[slot], slot);
+            const int cards = static_cast<int>(models.size());
+            for (int slot = 0; slot < cards; ++slot) addCard(list, models[slot], cardPlace(slot, cards));
         });
     }
 }

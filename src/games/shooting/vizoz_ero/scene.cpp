@@ -15,15 +15,15 @@ ParticleSystem& addSpray(Object& gun, std::string name, std::vector<Sprite> mone
                                           .rate = sprayRates[0],
                                           .shape = EmitShape::Cone,
                                           .radius = 0.15f,
-                                          .spread = 20,
+                                          .spread = 28,
                                           .life = {1.5f, 2.1f},
-                                          .speed = {6, 11},
+                                          .speed = {4, 9.5f},
                                           .size = size,
                                           .angle = {0, 360},
                                           .spin = {-160, 160},
                                           .tumble = {150, 420},
-                                          .gravity = 3.5f,
-                                          .drag = 1.3f,
+                                          .gravity = 2.8f,
+                                          .drag = 1.6f,
                                           .sizeOverLife = {{0, 0.5f}, {0.12f, 1}},
                                           .alphaOverLife = {{0.85f, 1}, {1, 0}},
                                           .autoPlay = false});
@@ -33,7 +33,7 @@ ParticleSystem& addSpray(Object& gun, std::string name, std::vector<Sprite> mone
 
 void addGun(Object& scene, VizozEroController& toy) {
     // At rest the gun points up and across the screen, where its flank shows.
-    Object& stand = scene.addChild("Stand", {0.3f, -0.35f}).setLocalEuler({-20, -46, 0});
+    Object& stand = scene.addChild("Stand", {0.3f, -0.35f}).setLocalEuler({-20, -46, 0}).setScale(0.85f);
     toy.vizozEro = stand.addChild("Pivot");
     Object& body = toy.vizozEro->addChild("Body");
     body.add<GroundShadow>(ShadowLook{.size = {2.4f, 2.6f}, .level = -2.5f});
@@ -71,13 +71,11 @@ void buildScene(Object& scene) {
     addBackdrop(scene, "vizoz_ero/vault");
     addNextGameIcon(scene);
     auto& toy = scene.addChild("Toy").add<VizozEroController>();
-    // A drag across the screen sweeps the whole range of the yaw.
-    toy.rotationSpeed = 12;
     addGun(scene, toy);
 
     Canvas& canvas = addCanvas(scene, "Hud");
     addShapeButtons(canvas, toy);
-    kit::hand(canvas, {.path = {{-200, 330}, {200, 330}},
+    kit::hand(canvas, {.path = {{-70, 330}, {70, 330}},
                        .caption = "Hold to spray, drag to aim",
                        .captionAt = {0, 560},
                        .hidesAtFirstTouch = true});

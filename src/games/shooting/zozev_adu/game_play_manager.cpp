@@ -22,6 +22,13 @@ constexpr int repeatFromStage = 51;
 constexpr int groupsWithoutPack = 8;
 constexpr float packPatience = 0.1f;
 constexpr int offerSteps = 100;
+constexpr float offerStepSeconds = 0.1f;
+constexpr float narrowScreen = 4.5f;
+constexpr float wideScreen = 6;
+constexpr float announcementSeconds = 1;
+/// The next stage is set up behind the transition, between these two waits.
+constexpr float transitionLead = 1.5f;
+constexpr float transitionTail = 2;
 
 bool isBossStage(int stage) {
     return stage % ZozevAduGamePlayManager::levelsPerGroup == 0;
@@ -132,8 +139,8 @@ Template ZozevAduGamePlayManager::addressableLog() {
 
 void ZozevAduGamePlayManager::growLog() {
     const float width = ZozevAduGameManager::ScreenWidth();
-    const float wideShare = width < 6 ? circleWidthByScreenMiddleWith : circleWidthByScreenMoreWith;
-    const float share = width < 4.5f ? circleWidthByScreen : wideShare;
+    const float wideShare = width < wideScreen ? circleWidthByScreenMiddleWith : circleWidthByScreenMoreWith;
+    const float share = width < narrowScreen ? circleWidthByScreen : wideShare;
     const float scale = width * share / tempCircle->require<SpriteRenderer>().drawnSize().x;
     tween::scale(tempCircle, scale, 0.3f).from(0.2f).ease(Ease::OutCubic).unscaled();
 }
@@ -204,7 +211,7 @@ void ZozevAduGamePlayManager::NextLevel() {
 Routine ZozevAduGamePlayManager::announce(Ref<Object> view, std::vector<AudioClip> voices) {
     view->setActive(true);
     KnifeSoundManager::instance->PlaySingle(voices.at(dice().range(0, static_cast<int>(voices.size()) - 1)));
-    co_await seconds(1);
+    co_await seconds(announcementSeconds);
     view->setActive(false);
 }
 
@@ -230,9 +237,9 @@ Routine ZozevAduGamePlayManager::OnBossFightEnd() {
         co_return;
     }
     TranstionObject->setActive(true);
-    co_await seconds(1.5f);
+    co_await seconds(transitionLead);
     GameSetupFun();
-    co_await seconds(2);
+    co_await seconds(transitionTail);
     TranstionObject->setActive(false);
 }
 
@@ -249,7 +256,7 @@ Routine ZozevAduGamePlayManager::countDownOffer() {
     KnifeSoundManager::instance->PlayTimerSound();
     for (int left = offerSteps; left >= 0; --left) {
         adTimerImage->setFillAmount(static_cast<float>(left) / offerSteps);
-        co_await seconds(0.1f);
+        co_await seconds(offerStepSeconds);
     }
     CancleAdsShow();
 }

@@ -15,6 +15,13 @@ constexpr float appleSpacing = 0.28f;
 constexpr float fadeSeconds = 2;
 constexpr float fallGravity = 2.5f;
 constexpr int hitBuzzMilliseconds = 45;
+constexpr float throwVolume = 0.5f;
+constexpr float knifeScatter = 10;
+constexpr float appleScatter = 6;
+constexpr float secondsFromMissToOffer = 0.5f;
+constexpr float juiceSeconds = 3;
+constexpr float bossShakeSeconds = 0.7f;
+constexpr float debrisSeconds = 1.5f;
 
 ZozevAduGamePlayManager& game() {
     return *ZozevAduGamePlayManager::instance;
@@ -68,7 +75,7 @@ void KnifeKnife::ThrowKnife() {
     TrailsRendere->setActive(true);
     Particel->setActive(false);
     rb->setType(BodyType::Dynamic).addImpulse({0, speed});
-    play(ThrowKnifeSfx, 0.5f);
+    play(ThrowKnifeSfx, throwVolume);
 }
 
 void KnifeKnife::onCollisionEnter(const Collision2D& collision) {
@@ -91,7 +98,7 @@ void KnifeKnife::glanceOff() {
     rb->setFreeze({}).stop().setAngularVelocity(dice().range(20.f, 50.f) * 25);
     rb->addImpulse({dice().range(-5.f, 5.f), -30});
     DestroyMe();
-    after(0.5f, &KnifeKnife::gameOver);
+    after(secondsFromMissToOffer, &KnifeKnife::gameOver);
 }
 
 void KnifeKnife::DestroyMe() {
@@ -110,7 +117,7 @@ void Apple::onTriggerEnter(Collider2D& other) {
     collider2Ds->setEnabled(false);
     Sprite->setEnabled(false);
     splatApple->play();
-    object().destroy(3);
+    object().destroy(juiceSeconds);
 }
 
 void KnifeCircle::start() {
@@ -183,7 +190,7 @@ Routine KnifeCircle::RelaseAllKnife() {
     if (isBoss) {
         game().CamVibrate();
         GameUiController::Ins->TapNopeVibrate();
-        co_await seconds(0.7f);
+        co_await seconds(bossShakeSeconds);
     }
     instantiate(isBoss || state->stage % 10 < 5 ? WoodSplatParticle : BlueWoodSplatParticle, object().position());
     if (SpriteMaskObject) SpriteMaskObject->setActive(false);
@@ -193,7 +200,7 @@ Routine KnifeCircle::RelaseAllKnife() {
     co_await seconds(0.02f);
     scatterChildren();
     object().require<CircleCollider>().setEnabled(false);
-    co_await seconds(1.5f);
+    co_await seconds(debrisSeconds);
     game().NextLevel();
 }
 
@@ -201,12 +208,12 @@ void KnifeCircle::scatterChildren() {
     for (const Object* child : object().children()) {
         if (auto* knife = child->get<KnifeKnife>()) {
             knife->setSolid(false);
-            fling(*knife->rb, 10);
+            fling(*knife->rb, knifeScatter);
             for (const auto& picture : knife->MySp) ++picture->order;
             knife->DestroyMe();
         } else if (auto* apple = child->get<Apple>()) {
             apple->collider2Ds->setEnabled(false);
-            fling(*apple->rb, 6);
+            fling(*apple->rb, appleScatter);
             ++apple->Sprite->order;
             tween::fade(apple->Sprite, 0, fadeSeconds);
         }

@@ -40,8 +40,7 @@ void addSounds(Object& scene, Game& game) {
 
 void addTable(Object& scene, Game& game) {
     game.circleSpawnPoint = scene.addChild("CircleSpawnPoint", {0, 1.05f});
-    game.KnifeSpawnPoint = scene.addChild("KnifeSpawnPoint", {0, -2.65f});
-    game.knifeHeightByScreen = 0.15f;
+    game.KnifeSpawnPoint = scene.addChild("KnifeSpawnPoint", {0, -2.5f});
     for (int number = 1; number <= localLogCount; ++number) game.LocalLvl.push_back(number);
     game.circlePrefabs = lastResortLogs();
     game.ApplePrefab = appleTemplates();
@@ -55,10 +54,12 @@ void addHeader(Canvas& canvas, Game& game) {
     Image& plate = addPlate(header, "Stage", {.at = {0, -115}, .size = {440, 160}, .anchor = anchor::top},
                             {.color = kit::ink.main.withAlpha(0.85f), .radius = 56});
     game.lblStage = kit::label(plate, "StageLabel", "", {.at = {0, 30}, .size = {380, 76}}, {.size = 62});
+    Object& dots = addBox(plate, "Dots", {.at = {0, -38}, .size = {380, 56}});
+    dots.add<RowLayout>(LineLayoutOptions{.spacing = 26});
     for (int dot = 0; dot < Game::levelsPerGroup; ++dot) {
         const bool isBoss = dot == Game::levelsPerGroup - 1;
-        const Place place{.at = {(dot - 2) * 64, -38}, .size = Vec2(isBoss ? 56 : 34)};
-        game.stageIcons.emplace_back(addImage(plate, "Dot", art(isBoss ? "skull" : "flash"), place));
+        const Place place{.size = Vec2(isBoss ? 56 : 34)};
+        game.stageIcons.emplace_back(addImage(dots, "Dot", art(isBoss ? "skull" : "flash"), place));
     }
     game.stageIconActiveColor = kit::amber.light;
     game.stageIconNormalColor = kit::mutedOnLight;
@@ -93,7 +94,7 @@ void addRewardBar(Game& game) {
     for (int skin = 0; skin < skinCount; ++skin) {
         const Place place{.at = {0, 345 - 138 * skin}, .size = {128, 128}};
         Button& tile = kit::button(tray, "ZozevAduKnife" + std::to_string(skin), place, {.hue = kit::sky});
-        kit::icon(tile, "Knife", skinPicture(skin), {.at = {0, 6}, .size = {50, 136}}).object().setLocalAngle(-45);
+        kit::icon(tile, "Knife", skinPicture(skin), {.at = {0, 6}, .size = {44, 140}}).object().setLocalAngle(-45);
         tile.onClick(game, &Game::SetKnifeOnReward, skin);
         if (skin > 0) addRewardLock(tile, {.placement = "ZozevAduKnife", .badgeSize = 52});
     }
@@ -127,7 +128,10 @@ void addOfferPanel(Canvas& canvas, Game& game) {
     addImage(dial, "Track", art("timer_ring"), ring, {.color = kit::cream.lip});
     game.adTimerImage =
         addImage(dial, "Timer", art("timer_ring"), ring, {.color = kit::amber.main, .fill = Fill::Clockwise});
-    game.adSocreLbl = kit::label(dial, "FinalScore", "0", {.size = {220, 160}}, {.size = 140, .color = kit::ink.main});
+    kit::label(dial, "ScoreTitle", "SCORE", {.at = {0, 70}, .size = {170, 50}},
+               {.size = 40, .color = kit::mutedOnLight});
+    game.adSocreLbl = kit::label(dial, "FinalScore", "0", {.at = {0, -24}, .size = {200, 150}},
+                                 {.size = 140, .color = kit::ink.main});
     game.gameOverSocreLbl = game.adSocreLbl;
     Object& best = kit::slab(dial, "NewBest", {.at = {260, 110}, .size = {240, 90}}, kit::violet).setLocalAngle(-12);
     kit::label(best, "Words", "New best!", fillParent(12), {.size = 42});
@@ -148,8 +152,11 @@ void addKnifeRewardPanel(Canvas& canvas) {
     auto panel = kit::panel(canvas, "KnifeReward", {.title = "New Knife", .hue = kit::amber});
     auto& reward = panel.object().add<KnifeClaimReward>();
     for (int skin = 0; skin < skinCount; ++skin) reward.AllknifeSp.push_back(skinPicture(skin));
-    reward.KnifeImage = panel.picture(skinPicture(0), 380);
-    reward.KnifeImage->setColor(kit::ink.main);
+    Object& stand = panel.row("Stand", 520);
+    addPlate(stand, "Disc", {.size = {500, 500}}, {.color = kit::violet.main, .radius = 250});
+    addImage(stand, "Rays", art("boss_halo"), {.size = {500, 500}});
+    reward.KnifeImage = addImage(stand, "Knife", skinPicture(0), {.size = {150, 480}}, {.color = kit::ink.main});
+    reward.KnifeImage->object().setLocalAngle(-30);
     reward.KnifeImageTop = addImage(reward.KnifeImage, "Fill", skinPicture(0), fillParent(),
                                     {.preserveAspect = true, .fill = Fill::FromBottom});
     reward.FillImgae = reward.KnifeImageTop;
@@ -161,6 +168,14 @@ void addKnifeRewardPanel(Canvas& canvas) {
     reward.buttonAnimatorwith->buttons = reward.btns;
     reward.heatedbet = reward.KnifeImage->object().add<HeartBeatAnimationEffect>();
     reward.heatedbet->setEnabled(false);
+}
+
+/// What a selection entry shows: a picture over the number of its first stage.
+Object& addEntryFace(ObjectArg parent, const Place& place, const Sprite& picture, int stage) {
+    Object& face = addBox(parent, "Face", place);
+    kit::icon(face, "Picture", picture, {.at = {0, 30}, .size = {92, 92}});
+    kit::label(face, "Number", std::to_string(stage), {.at = {0, -44}, .size = {150, 56}}, {.size = 46});
+    return face;
 }
 
 void buildSelection(Object& object) {
@@ -176,12 +191,11 @@ void buildSelection(Object& object) {
         const Place place{.at = {(group % columns - 1.5f) * 205, 400 - group / columns * 200}, .size = {184, 184}};
         Button& entry = kit::button(grid, groupKey(group), place, {.hue = theme.hue});
         selection.ClicableBtn.emplace_back(entry.onClick(selection, &ZozevAduSelection::SelectKnife, stage));
-        const Place emblem{.at = {0, 30}, .size = {92, 92}};
-        selection.Unlocked.emplace_back(kit::icon(entry, "Emblem", art(theme.emblem), emblem).object());
+        selection.Unlocked.emplace_back(addEntryFace(entry, fillParent(), art(theme.emblem), stage));
+        // These lie over the button rather than in it, or they would fade with it.
         selection.UnlockedDark.emplace_back(
-            addPlate(entry, "Shade", fillParent(), {.color = kit::ink.main.withAlpha(0.35f), .radius = 44}).object());
-        selection.Locked.emplace_back(kit::icon(entry, "Lock", "kit/lock", emblem).object());
-        kit::label(entry, "Number", std::to_string(stage), {.at = {0, -44}, .size = {150, 56}}, {.size = 46});
+            addPlate(grid, "Shade", place, {.color = kit::ink.main.withAlpha(0.5f), .radius = 44}).object());
+        selection.Locked.emplace_back(addEntryFace(grid, place, "kit/lock", stage));
     }
 }
 
@@ -198,10 +212,12 @@ void buildTransition(Object& object) {
     transition.BgImage = addImage(object, "Background", art("orchard"), fillParent(), {.color = rgb(0x8C86B8)});
     transition.BgImage->setTakesTouches(true);
     Object& sign = addBox(object, "Sign", {.at = {0, 100}});
+    addImage(sign, "Rays", art("boss_halo"), {.size = {1200, 1200}});
     transition.CircleBack = addPlate(sign, "Back", {.size = {640, 640}}, {.radius = 320});
     transition.Circle = addImage(sign, "Log", art("oak"), {.size = {560, 560}});
     transition.top = kit::icon(sign, "Emblem", art("red_apple"), {.at = {0, 400}, .size = {260, 260}});
-    transition.levelText = kit::pill(sign, "Theme", "", {.at = {0, -450}, .size = {680, 170}});
+    Object& ribbon = kit::slab(sign, "Ribbon", {.at = {0, -440}, .size = {720, 200}}, kit::violet);
+    transition.levelText = kit::label(ribbon, "Theme", "", fillParent(30), {.size = 104});
     kit::popInWhenShown(sign);
 }
 

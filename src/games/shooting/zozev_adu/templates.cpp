@@ -17,7 +17,7 @@ constexpr float logRadius = 1.4f;
 constexpr float throwImpulse = 32;
 constexpr float knifeWidth = 0.13f;
 constexpr int crackCount = 3;
-constexpr Vec2 iconScale{0.42f};
+constexpr Vec2 iconScale{0.38f};
 
 struct Fruit {
     const char* picture;
@@ -145,8 +145,8 @@ void buildKnife(Object& object) {
     knife.speed = throwImpulse;
     knife.rb = addBody2D(
         object, {.type = BodyType::Kinematic, .freeze = {.rotation = true}, .continuous = true, .smoothed = false});
-    knife.col1 = addBoxCollider(object, {knifeWidth, 0.7f}, {.offset = {0, -0.05f}});
-    knife.col2 = addBoxCollider(object, {knifeWidth, 0.5f}, {.offset = {0, -0.65f}});
+    knife.col1 = addBoxCollider(object, {knifeWidth, 0.52f}, {.offset = {0, -0.09f}});
+    knife.col2 = addBoxCollider(object, {knifeWidth, 0.34f}, {.offset = {0, -0.52f}});
     knife.setSolid(false);
     for (int skin = 0; skin < skinCount; ++skin) {
         knife.MySp.emplace_back(addSprite(object, skinPicture(skin), {.order = KnifeOrder}));
@@ -158,7 +158,7 @@ void buildKnife(Object& object) {
         knife.CracksSp.emplace_back(crack);
         knife.Cracks.emplace_back(crack.object().setActive(false));
     }
-    knife.TrailsRendere = addSprite(object, art("trail"), {.at = {0, -1.3f}}).object().setActive(false);
+    knife.TrailsRendere = addSprite(object, art("trail"), {.at = {0, -1.1f}}).object().setActive(false);
     knife.Particel = addParticles(object, "Sparkle",
                                   {.sprites = {"kit/spark"},
                                    .rate = 3,
