@@ -41,6 +41,14 @@ TEST_F(Pinball, ATargetThatRunsOutEndsTheGameAndARestartPlaysAtOnce) {
     EXPECT_EQ(table().listBall.size(), 1u);
 }
 
+TEST_F(Pinball, TwoBallsOnOneTargetScoreOnce) {
+    table().CreateBall();
+    const Vec2 target = table().currentTarget->position();
+    table().listBall[1]->setPosition(target + Vec2{0.4f, 0});
+    putFirstBallAt(target - Vec2{0.4f, 0});
+    EXPECT_EQ(PinBallScoreManager::Instance->Score, 1);
+}
+
 TEST_F(Pinball, TheMiddleOfTheScreenBelongsToTheRightFlipper) {
     down(atScreen(540, 900));
     wait(0.3);

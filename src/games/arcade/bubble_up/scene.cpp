@@ -31,7 +31,7 @@ Template bubbleTemplate(const kit::Hue& hue) {
 }
 
 void addFish(Object& scene, const Sprite& picture, float y, float width, float crossingTime) {
-    auto& fish = addSprite(scene, picture, {.at = {0, y}, .width = width, .color = rgb(0xBFE6FF, 0.75f)});
+    auto& fish = addSprite(scene, picture, {.at = {0, y}, .width = width, .color = rgb(0xE0F3FF)});
     const Clip swim = Clip().offset({{0, {4, 0}}, {crossingTime, {-4, 0.4f}, Ease::Linear}}).loop();
     fish.object().add<Animator>(swim);
 }

@@ -30,10 +30,15 @@ void ColorMatchGameManager::AddScore(const std::string& Tags) {
         GreenParticle->options.colors = {colours[i].hue.main};
         for (const auto& particles : RedParticle) particles->options.colors = {colours[i].hue.main};
         GreenParticle->play();
-        colourParticles[i]->play();
+        burstOf(i)->play();
     }
     ++score;
     showScore();
+}
+
+Ref<ParticleSystem>& ColorMatchGameManager::burstOf(std::size_t colour) {
+    const std::array bursts{&GreenParticle1, &RedParticle1, &BlueParticle, &YellowParticle};
+    return *bursts.at(colour);
 }
 
 void ColorMatchGameManager::showScore() {

@@ -35,6 +35,9 @@ public:
     void LoadBestScore();
     static void SaveBestScore(int value);
 
+    /// The burst that belongs to one of `colours`.
+    Ref<ParticleSystem>& burstOf(std::size_t colour);
+
     int score = 0;
     int bestScore = 0;
     bool gameOver = false;
@@ -52,8 +55,10 @@ public:
     /// These two take the colour of each hit.
     Ref<ParticleSystem> GreenParticle;
     std::vector<Ref<ParticleSystem>> RedParticle;
-    /// One for each of `colours`.
-    std::array<Ref<ParticleSystem>, colours.size()> colourParticles;
+    Ref<ParticleSystem> GreenParticle1;
+    Ref<ParticleSystem> RedParticle1;
+    Ref<ParticleSystem> BlueParticle;
+    Ref<ParticleSystem> YellowParticle;
     Ref<ParticleSystem> ColorBreakParticle;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/ui/ui.hpp"
 #include "games/arcade/colour_match/game.hpp"
 #include "kit/kit.hpp"
+#include "shell/flow/next_game_icon.hpp"
 
 namespace fb::colour_match {
 namespace {
@@ -59,7 +60,7 @@ void addBursts(Object& scene, Game& game) {
     kit::BurstLook shards{.kind = kit::Burst::Shards, .radius = 480, .count = 44};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const kit::Hue& hue = colours[i].hue;
-        game.colourParticles[i] =
+        game.burstOf(i) =
             kit::addBurst(landing, "Sparkles", {.kind = kit::Burst::Sparkles, .colors = {hue.light}, .count = 10});
         shards.colors.push_back(hue.main);
     }
@@ -70,12 +71,14 @@ ColorMatchGameStart& addStartPanel(Canvas& canvas) {
     auto panel =
         kit::panel(canvas, "Start", {.title = "Colour Match", .hue = kit::violet, .lift = 270, .startsShown = true});
     panel.picture("colour_match/block_mint", 170);
+    // Barely dimmed, so that the square's colours can be learnt before the first block.
+    panel.object().require<Graphic>().setAlpha(0.15f);
     panel.paragraph("Tap left or right to turn.\nCatch each block on its colour!");
     auto& start = canvas.object().add<ColorMatchGameStart>();
     start.startPanel = panel.object();
     start.panelAlpha = panel.object().require<CanvasGroup>();
-    start.TapHint =
-        kit::label(panel.object(), "TapHint", "Tap here to start", {.at = {0, -660}, .size = {900, 120}}, {.size = 80});
+    start.TapHint = kit::label(panel.object(), "TapHint", "Tap here to start", {.at = {0, -720}, .size = {900, 120}},
+                               {.size = 80, .outline = kit::ink.lip});
     start.hintAlpha = start.TapHint->object().add<CanvasGroup>();
     kit::hand(panel.object(), {.path = {{0, -360}}});
     return start;
@@ -95,6 +98,7 @@ void addGameOverPanel(Canvas& canvas, Game& game) {
 void buildScene(Object& scene) {
     addCamera(scene);
     addBackdrop(scene, "colour_match/night");
+    addNextGameIcon(scene);
     auto& game = scene.addChild("Game").add<Game>();
     game.audioSource = addAudioSource(game.object());
     game.SM = game.object().add<ColorMatchSpawnManager>();

@@ -63,9 +63,10 @@ void shapeAsOval(Object& food, const Sprite& picture) {
     addPolygonCollider(food, arc({0, 0}, picture.size() / 2.f, 0, 345.6f));
 }
 
+/// Symmetrical like all the others, because the verdict goes by the middle of the bar and not by area.
 void shapeAsWedge(Object& food, const Sprite& picture) {
     const Vec2 half = picture.size() / 2.f;
-    const Outline wedge{-half, {-half.x, -half.y / 3}, half, {half.x, -half.y}};
+    const Outline wedge{-half, {-half.x, -half.y / 2}, {0, half.y}, {half.x, -half.y / 2}, {half.x, -half.y}};
     auto& mesh = food.add<FlatMeshRenderer>();
     mesh.sprite = picture;
     mesh.setOutline(wedge, {-half, half});

@@ -62,7 +62,7 @@ void buildScene(Object& scene) {
         angle += 360.f / std::size(marbles);
     }
     kit::pill(addCanvas(scene, "Hud"), "Hint", "Tilt, or use the arrows",
-              {.at = {0, -110}, .size = {640, 110}, .anchor = anchor::top}, {.hue = kit::cream});
+              {.at = {0, -110}, .size = {600, 110}, .anchor = anchor::top}, {.hue = kit::cream});
 }
 
 } // namespace

@@ -14,6 +14,8 @@ namespace {
 using Sounds = PinBallSoundManager;
 
 constexpr float launchShift = 0.2f;
+constexpr float panelDelay = 1;
+constexpr float restartDelay = 0.2f;
 
 void play(Sound Sounds::* sound) {
     Sounds::Instance->PlaySound(*Sounds::Instance.*sound);
@@ -107,7 +109,10 @@ void PinBallGameManager::setState(GameStatePinBall state) {
 
 void PinBallGameManager::applyRandomTheme() {
     const Color theme = dice().pick(backgroundColor);
-    for (const auto& part : themedParts) part->color = theme;
+    for (const auto& part : {ushapeSpriteRenderer, backgroundSpriteRenderer, fenceSpriteRenderer,
+                             leftFlipperSpriteRenderer, rightFlipperSpriteRenderer}) {
+        part->color = theme;
+    }
 }
 
 void PinBallBallController::awake() {
@@ -147,7 +152,9 @@ void PinBallBallController::Exploring() {
 void PinBallUIManager::update() {
     score->setNumber(PinBallScoreManager::Instance->Score);
     bestScore->setNumber(PinBallScoreManager::Instance->HighScore);
-    if (gameManager->gameOver && !std::exchange(hasCheckedGameOver, true)) after(1, &PinBallUIManager::ShowButtons);
+    if (!gameManager->gameOver || std::exchange(hasCheckedGameOver, true)) return;
+    title->setText("Game Over");
+    after(panelDelay, &PinBallUIManager::ShowButtons);
 }
 
 void PinBallUIManager::HandlePlayButton() {
@@ -176,7 +183,7 @@ void PinBallUIManager::HideAllButtons() {
 }
 
 Routine PinBallUIManager::Restart() {
-    co_await seconds(0.2f);
+    co_await seconds(restartDelay);
     scenes::load(scenes::activeName());
 }
 

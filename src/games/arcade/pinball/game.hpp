@@ -42,8 +42,11 @@ public:
     Ref<Body2D> leftFlipperRigid;
     Ref<Body2D> rightFlipperRigid;
     std::vector<Color> backgroundColor;
-    /// The pictures that take the theme's colour.
-    std::vector<Ref<SpriteRenderer>> themedParts;
+    Ref<SpriteRenderer> ushapeSpriteRenderer;
+    Ref<SpriteRenderer> backgroundSpriteRenderer;
+    Ref<SpriteRenderer> fenceSpriteRenderer;
+    Ref<SpriteRenderer> leftFlipperSpriteRenderer;
+    Ref<SpriteRenderer> rightFlipperSpriteRenderer;
     kit::BurstLook die{.kind = kit::Burst::Shards, .radius = 280};
     kit::BurstLook hitGold{.kind = kit::Burst::Sparkles, .radius = 280};
 
@@ -103,6 +106,7 @@ public:
     Ref<Text> score;
     Ref<Text> scoreInScoreBg;
     Ref<Text> bestScore;
+    Ref<Text> title;
     Ref<Object> buttons;
 
 private:

@@ -6,6 +6,7 @@
 #include "games/arcade/rope_puzzle/weight.hpp"
 #include "kit/kit.hpp"
 #include "shell/audio/sound_manager.hpp"
+#include "shell/flow/next_game_icon.hpp"
 
 namespace fb::rope_puzzle {
 namespace {
@@ -28,6 +29,21 @@ private:
 
     kit::BurstLook look_;
     AudioClip clip_;
+};
+
+/// Draws the eye to its button once the weight is gone and there is nothing left to cut.
+class RestartHint : public Component {
+public:
+    explicit RestartHint(Object& weight) : weight_(weight) {}
+
+private:
+    void update() override {
+        if (weight_) return;
+        kit::breathe(object(), 0.1f);
+        setEnabled(false);
+    }
+
+    Ref<Object> weight_;
 };
 
 Template effect(const kit::BurstLook& look, const AudioClip& clip) {
@@ -137,6 +153,7 @@ void addBooth(Object& scene, weightscript& weight) {
 void buildScene(Object& scene) {
     addCamera(scene);
     addBackdrop(scene, "rope_puzzle/booth");
+    addNextGameIcon(scene);
     weightscript& weight = addWeight(scene, {-1.4f, 3.45f});
     addBooth(scene, weight);
 
@@ -148,12 +165,13 @@ void buildScene(Object& scene) {
     });
 
     Canvas& canvas = addCanvas(scene, "Hud");
-    kit::button(canvas, "Restart", {.at = {0, -110}, .size = {420, 130}, .anchor = anchor::top},
-                {.label = "Restart", .icon = "kit/replay", .hue = kit::sky})
+    Object& holder = addBox(canvas, "RestartHint", {.at = {0, -110}, .size = {420, 130}, .anchor = anchor::top});
+    holder.add<RestartHint>(weight.object());
+    kit::button(holder, "Restart", fillParent(), {.label = "Restart", .icon = "kit/replay", .hue = kit::sky})
         .onClick([] { scenes::reload(); });
     kit::hand(canvas, {.path = {{-340, 430}, {-150, 560}},
                        .caption = "Cut a chain, hit the cans",
-                       .captionAt = {0, -330},
+                       .captionAt = {0, -720},
                        .hidesAtFirstTouch = true});
 }
 
