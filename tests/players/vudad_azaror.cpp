@@ -9,7 +9,8 @@
 namespace fb::vudad_azaror {
 namespace {
 
-constexpr float fingerSpeed = 9;
+/// Units a second: no faster than a careful person, so that a level which only a flick can win is found out.
+constexpr float fingerSpeed = 4;
 /// A person reads the level's title first.
 constexpr float titleTime = 1.2f;
 constexpr int mostAttempts = 30;

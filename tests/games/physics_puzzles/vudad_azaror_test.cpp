@@ -88,18 +88,22 @@ TEST_F(VudadAzaror, TheArmWrapsAndUnwrapsAtAnySpeed) {
 
 // Between pegs on a diagonal, the arm meets two wrap points of the second peg at once.
 TEST_F(VudadAzaror, TheArmDoesNotStickToAPegThatItLiftsOff) {
-    startAt(46);
-    for (Object* hazard : findAllTagged(tags::character)) hazard->setActive(false);
+    const Vec2 secondPeg{0.92f, 0.27f};
     const std::vector<Vec2> way{{1.22f, -3.01f}, {-1.51f, -2.1f}, {-1.77f, -1.32f}, {0.05f, 0.24f},
                                 {0.7f, 1.15f},   {1.35f, 1.02f},  {-1.77f, 2.71f}};
-    down(atWorld(way.front()));
-    for (std::size_t i = 1; i < way.size(); ++i) {
-        slide({atWorld(way[i - 1]), atWorld(way[i])}, 0.4);
-        wait(0.3);
-    }
-    ASSERT_GT(bends(), 0);
-    for (const Vec3& point : ArmController::instance->lineRenderer->points) {
-        EXPECT_GT(distance(Vec2(point), Vec2{0.92f, 0.27f}), 0.5f);
+    for (int speed = 3; speed <= 20; ++speed) {
+        startAt(46);
+        for (Object* hazard : findAllTagged(tags::character)) hazard->setActive(false);
+        down(atWorld(way.front()));
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            slide({atWorld(way[i - 1]), atWorld(way[i])}, distance(way[i - 1], way[i]) / static_cast<float>(speed));
+            waitUntil([&] { return distance(Vec2(hand().object().position()), way[i]) < 0.12f; }, 0.5);
+        }
+        EXPECT_GT(bends(), 0) << speed;
+        for (const Vec3& point : ArmController::instance->lineRenderer->points) {
+            EXPECT_GT(distance(Vec2(point), secondPeg), 0.5f) << speed;
+        }
+        up();
     }
 }
 
