@@ -1,10 +1,27 @@
+#include "engine/core/core.hpp"
 #include "games/arcade/bomb_diffuse/game.hpp"
 #include "harness/player.hpp"
 
 namespace fb::bomb_diffuse {
 namespace {
 
-PlayResult play(Harness& game) {
+/// What `reach` asks of the player: after the four bombs that it defuses, it sets one off.
+struct Plan {
+    bool loses = false;
+};
+PerRun<Plan> plan;
+
+PlayResult lose(Harness& game) {
+    const auto& manager = game.find<BombDiffuseScripts>();
+    game.waitFor("Cut");
+    game.waitFor("the marker to be off green", [&] { return !manager.MovelineOnCorrectPos; });
+    game.tap("Cut");
+    game.wait(0.2);
+    game.markMidPlay();
+    return manager.BombBottomPlace->isActive() ? PlayResult::Failed : PlayResult::Played;
+}
+
+PlayResult win(Harness& game) {
     const auto& manager = game.find<BombDiffuseScripts>();
     const int before = manager.BombDiffusedCounter;
     game.waitFor("Cut");
@@ -18,12 +35,17 @@ PlayResult play(Harness& game) {
     return manager.BombDiffusedCounter > before ? PlayResult::Won : PlayResult::Failed;
 }
 
-void reach(Harness& game, int level) {
-    game.set(bombKey, level - 1);
-    game.launch("BombDiffuse");
+PlayResult play(Harness& game) {
+    return plan->loses ? lose(game) : win(game);
 }
 
-const bool registered = addPlayer({.scenes = {"BombDiffuse"}, .play = play, .levels = bombCount, .reach = reach});
+void reach(Harness& game, int level) {
+    game.set(bombKey, (level - 1) % bombCount);
+    game.launch("BombDiffuse");
+    plan->loses = level > bombCount;
+}
+
+const bool registered = addPlayer({.scenes = {"BombDiffuse"}, .play = play, .levels = bombCount + 1, .reach = reach});
 
 } // namespace
 } // namespace fb::bomb_diffuse

@@ -6,6 +6,8 @@
 namespace fb::catch_the_stick {
 namespace {
 
+/// The tabled levels and one drawn at random. The player throws the one after them.
+constexpr int winningLevels = 5;
 constexpr float handY = -4;
 constexpr double reactionSeconds = 0.3;
 
@@ -16,7 +18,15 @@ const Body2D* fallingStick() {
     return nullptr;
 }
 
-PlayResult play(Harness& game) {
+/// Starts the drops, and leaves the hand in a corner.
+PlayResult lose(Harness& game) {
+    const auto& manager = game.find<CatchTheStickScripts>();
+    game.tap(atWorld(manager.MoveHandsCatch->LeftBottomlimit->position()));
+    game.waitFor("Next", 40);
+    return manager.CounterToCatch < manager.listOfInitialCount ? PlayResult::Played : PlayResult::Failed;
+}
+
+PlayResult win(Harness& game) {
     const auto& manager = game.find<CatchTheStickScripts>();
     game.tap(atWorld(0, handY));
     while (!manager.rblist.empty()) {
@@ -34,13 +44,18 @@ PlayResult play(Harness& game) {
     return manager.CounterToCatch >= manager.listOfInitialCount ? PlayResult::Won : PlayResult::Failed;
 }
 
+PlayResult play(Harness& game) {
+    return GameManager::Instance->CatchStickCount == winningLevels ? lose(game) : win(game);
+}
+
 void reach(Harness& game, int level) {
     game.launch("CatchTheStick");
     GameManager::Instance->CatchStickCount = level - 1;
     game.open("CatchTheStick");
 }
 
-const bool registered = addPlayer({.scenes = {"CatchTheStick"}, .play = play, .levels = 5, .reach = reach});
+const bool registered =
+    addPlayer({.scenes = {"CatchTheStick"}, .play = play, .levels = winningLevels + 1, .reach = reach});
 
 } // namespace
 } // namespace fb::catch_the_stick

@@ -30,6 +30,22 @@ TEST_F(PingBallGame, ASlowDragDropsTheBallAndAWallTakesItFromTheFinger) {
     EXPECT_NEAR(ball.rb->velocity().x, 6.67f, 0.1f);
 }
 
+TEST_F(PingBallGame, TheSimplerControllerThrowsNoFasterThanItsLimitAndKeepsItsHold) {
+    launch("PingBall");
+    wait(0.5);
+    auto& usual = find<PingBall>();
+    auto& ball = usual.object().add<PingBall1>();
+    ball.rb = usual.rb;
+    ball.Trails = usual.Trails;
+    usual.remove();
+    wait(0.1);
+
+    drag({ball, Spot(ball) + Vec2{0, -250}}, 0.15);
+    EXPECT_NEAR(ball.rb->velocity().y, ball.maxSwipeSpeed, 1.5f);
+    EXPECT_TRUE(ball.isDragging);
+    EXPECT_FALSE(ball.isDraggingOnOjbect);
+}
+
 TEST_F(PingBallGame, TheFirstOfferChangesTheSkinAndBringsTheSecond) {
     launch("PingBall");
     wait(1.2);

@@ -17,6 +17,9 @@ constexpr float armingSeconds = 0.5f;
 constexpr float tickingFrom = 5;
 constexpr float pauseAfterDefuse = 2;
 constexpr float pauseAfterBlast = 1;
+constexpr float shakeSeconds = 0.14f;
+constexpr float shakeAmount = 0.17f;
+constexpr float shakeDecrease = 0.9f;
 constexpr std::array<float, lineCount> widestShifts{248, 330, 280};
 
 std::string twoDigits(int number) {
@@ -180,7 +183,7 @@ Routine BombDiffuseScripts::Fade(float target) {
 }
 
 void BombDiffuseScripts::CamVibrate() {
-    Camshake->Shake(0.14f, 0.17f, 0.9f);
+    Camshake->Shake(shakeSeconds, shakeAmount, shakeDecrease);
 }
 
 void BombDiffuseScripts::UpdateTextFiled() {

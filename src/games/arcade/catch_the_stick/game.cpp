@@ -72,6 +72,8 @@ void CatchTheStickScripts::dropStick() {
 void CatchTheStickScripts::CanObjectCatched(Body2D& stick, bool canCatch) {
     if (canCatch) {
         MoveHandsCatch->EndHandMovement();
+        Closehand->setActive(true);
+        OpenHand->setActive(false);
         ++CounterToCatch;
         stick.setType(BodyType::Static);
         UpdateText();

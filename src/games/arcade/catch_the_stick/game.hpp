@@ -46,6 +46,8 @@ public:
     std::string GameName;
 
     Ref<MoveHandsCatchTheStick> MoveHandsCatch;
+    Ref<Object> OpenHand;
+    Ref<Object> Closehand;
     Ref<Text> CounterCatchText;
     Ref<Text> CounterCatchTextGameOver;
     Ref<Text> resultTitle;

@@ -43,6 +43,8 @@ void addHand(Object& scene, Game& game) {
     hand.LeftBottomlimit = scene.addChild("LeftBottom", {-4.4f, -6});
     hand.RightTopLimint = scene.addChild("RightTop", {4.4f, 0.3f});
     game.MoveHandsCatch = hand;
+    game.OpenHand = hand.OpenHand;
+    game.Closehand = hand.Closedhand;
 }
 
 void addResultPanel(Canvas& canvas, Game& game) {

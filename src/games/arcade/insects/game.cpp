@@ -65,7 +65,7 @@ void InsectManager::UpdateKilledInsectCount() {
     ++KilledInsectsCount;
     showCount();
     kit::bump(KilledInsectsTxt->object().parent());
-    if (isPizzaMode()) ScoreGameOver->setNumber(dice().range(1, 4));
+    if (isPizzaMode() && ScoreGameOver) ScoreGameOver->setNumber(dice().range(1, 4));
     if (KilledInsectsCount >= target()) GameOverFunOrWin(true);
 }
 

@@ -87,7 +87,11 @@ void addEndPanel(Canvas& canvas, Game& game) {
     auto panel =
         kit::panel(canvas, "GameOver", {.title = "You Win!", .icon = "insects/lady-beetle", .hue = kit::amber});
     game.WinorLose = panel.title();
-    game.ScoreGameOver = kit::pill(panel.row("Rating", 140), "Stars", "1", {.size = {280, 120}}, {.icon = "kit/star"});
+    // Only the pizza levels are rated.
+    if (GameManager::Instance->InsectPlayModeIndux == 0) {
+        game.ScoreGameOver =
+            kit::pill(panel.row("Rating", 140), "Stars", "0", {.size = {280, 120}}, {.icon = "kit/star"});
+    }
     panel.button("Next", {.label = "Next", .icon = "kit/next", .silent = true}).onClick(game, &Game::NextBtnFun);
     panel.button("Restart", {.label = "Play again", .icon = "kit/replay", .hue = kit::sky, .silent = true})
         .onClick(game, &Game::RestartFun);

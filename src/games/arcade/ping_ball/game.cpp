@@ -92,7 +92,9 @@ void BallSpawnManager::ShowBallSelectionScreen(bool show) {
     if (ballSelectionWindow) ballSelectionWindow->setActive(show);
     if (!show) return;
     ShowBalls();
-    if (vlg) vlg->layOut();
+    if (!vlg) return;
+    vlg->object().require<SizeFitter>().layOut();
+    vlg->layOut();
 }
 
 void BallSpawnManager::ShowBalls() {

@@ -15,6 +15,7 @@ using Game = BallSpawnManager;
 constexpr float cameraY = -3.4f;
 constexpr float ballRadius = 0.68f;
 constexpr float ballMass = 24;
+constexpr float skinGap = 24;
 constexpr float counterTop = ThrownBall::lowestHold - ballRadius;
 
 struct Skin {
@@ -82,6 +83,17 @@ void addOffer(Object& arm, Game& game, int index) {
     addRewardLock(tile, {.placement = "PingBallSkin", .once = true});
 }
 
+/// Each lies under the button that appears once its skin is won.
+void addLockedSlots(Object& shelf) {
+    for (int skin = 1; skin < std::ssize(skins); ++skin) {
+        const float y = -skin * (kit::wideButton.y + skinGap) - kit::wideButton.y / 2;
+        const Place place{.at = {0, y}, .size = kit::wideButton - Vec2{24, 24}, .anchor = anchor::top};
+        auto& slot = addPlate(shelf, "Locked", place, {.color = kit::cream.lip, .radius = 44});
+        kit::icon(slot, "Ball", skins[skin].picture, {.at = {-64, 0}, .size = {96, 96}});
+        kit::icon(slot, "Lock", "kit/lock", {.at = {64, 0}, .size = {88, 88}});
+    }
+}
+
 void addSkinWindow(Canvas& canvas, Game& game) {
     const Place place{.at = {-130, 290}, .size = {160, 160}, .anchor = anchor::bottomRight};
     Button& opener = kit::button(canvas, "Skins", place, {.hue = kit::sky});
@@ -92,8 +104,11 @@ void addSkinWindow(Canvas& canvas, Game& game) {
     }
 
     auto panel = kit::panel(canvas, "SkinWindow", {.title = "Pick a ball", .hue = kit::sky});
-    Object& list = panel.row("List", 540);
-    game.vlg = list.add<ColumnLayout>(LineLayoutOptions{.spacing = 24});
+    Object& shelf = panel.row("Shelf", 540);
+    addLockedSlots(shelf);
+    Object& list = addBox(shelf, "List", {.size = kit::wideButton, .anchor = anchor::top, .pivot = {0.5f, 1}});
+    list.add<SizeFitter>().setEnabled(false);
+    game.vlg = list.add<ColumnLayout>(LineLayoutOptions{.spacing = skinGap});
     game.vlg->setEnabled(false);
     for (int index = 0; index < std::ssize(skins); ++index) {
         const Skin& skin = skins[index];
@@ -102,6 +117,7 @@ void addSkinWindow(Canvas& canvas, Game& game) {
         button.onClick(game, &Game::OnClickBallButtonFromSelectionBall, index);
         game.ballsButtonInSelection.emplace_back(button.object().setActive(index == 0));
     }
+    panel.caption("Watch a video to win more balls");
     panel.closeButton().onClick(game, &Game::ShowBallSelectionScreen, false);
     game.ballSelectionWindow = panel.object();
 }
