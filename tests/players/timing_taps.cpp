@@ -12,7 +12,7 @@ PlayResult playTurns(Harness& game, const Glider& toy, const int& count) {
     const auto offCentre = [&] { return std::abs(toy.MoveCookie->rect().anchoredPosition().x); };
     for (int turn = 0; turn <= hits; ++turn) {
         game.waitFor("Drop");
-        game.waitFor("the moment", [&] { return turn == 0 ? offCentre() > 250 : offCentre() < 20; });
+        game.waitFor("the moment", [&] { return turn == 0 ? offCentre() > 3 * toy.MaxXPos : offCentre() < 20; });
         game.tap("Drop");
         game.wait(0.9);
         if (turn == 2) game.markMidPlay();

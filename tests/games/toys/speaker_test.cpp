@@ -27,6 +27,7 @@ TEST_F(Speaker, APlugGoesIntoTheSocketThatItIsReleasedOn) {
     wait(0.3);
     EXPECT_FALSE(socket(1).Booked);
     EXPECT_EQ(cable(1).CollisionInt, 5);
+    EXPECT_EQ(Vec2{socket(5).pluggedLead->points.at(0)}, cable(1).leadRoot);
 }
 
 TEST_F(Speaker, ATapOnAPlugThatIsSlidingInLeavesItThere) {

@@ -10,32 +10,39 @@ namespace {
 
 /// Uneven, so that the player has to watch as well as keep time.
 constexpr std::array nailPlaces{0.f, -460.f, -820.f, -1300.f, -1640.f, -1980.f, -2440.f};
-constexpr float beamTop = -170;
+constexpr float beamTop = -184;
+constexpr float beamMiddle = -1150;
+constexpr float beamLength = 4600;
 
-void addRow(Canvas& canvas, NailTabScripts& toy) {
-    Object& row = addBox(canvas, "Row", {.at = {-440, 0}});
+void addRow(Object& bench, NailTabScripts& toy) {
+    Object& row = addBox(bench, "Row", {.at = {-360, 0}});
+    // The nails stand between the two halves of the beam, so that they sink into it.
+    addImage(row, "BeamBack", "nail_tap/beam_back",
+             {.at = {beamMiddle, beamTop - 2}, .size = {beamLength, 40}, .pivot = {0.5f, 0}}, {.tiled = true});
     for (const float x : nailPlaces) {
         Object& nail = addImage(row, "Nail", "nail_tap/nail", {.at = {x, -110}}).object();
         Object& mark = addBox(nail, std::to_string(toy.NailRectNail.size()), {.size = {120, 300}}).setTag(markTag);
         addRectCollider(mark, {.trigger = true});
         toy.NailRectNail.emplace_back(nail);
     }
-    addImage(row, "Beam", "nail_tap/beam", {.at = {-1150, beamTop}, .size = {4600, 280}, .pivot = {0.5f, 1}},
+    addImage(row, "Beam", "nail_tap/beam", {.at = {beamMiddle, beamTop}, .size = {beamLength, 224}, .pivot = {0.5f, 1}},
              {.tiled = true});
+    for (const float x : nailPlaces)
+        addImage(row, "Dent", "nail_tap/dent", {.at = {x, beamTop + 1}, .pivot = {0.5f, 1}});
     toy.MoveNailLine = row;
 }
 
-void addHammer(Canvas& canvas, NailTabScripts& toy) {
+void addHammer(Object& bench, NailTabScripts& toy) {
     // The zone lies a little upstream, because the row moves on while the hammer falls.
-    Object& zone = addBox(canvas, "HitZone", {.at = {-40, -150}, .size = {40, 500}});
+    Object& zone = addBox(bench, "HitZone", {.at = {-40, -150}, .size = {40, 500}});
     addRectCollider(zone, {.trigger = true});
     zone.add<NailTriggerScripts>(toy);
-    addImage(canvas, "Target", "nail_tap/target", {.at = {-20, beamTop - 100}});
+    addImage(bench, "Target", "nail_tap/target", {.at = {-20, beamTop - 120}});
 
-    constexpr float raised = -48;
-    Object& hammer = addImage(canvas, "Hammer", "nail_tap/hammer", {.at = {450, 30}, .pivot = {0.9f, 0.46f}}).object();
+    constexpr float raised = -40;
+    Object& hammer = addImage(bench, "Hammer", "nail_tap/hammer", {.at = {410, 110}, .pivot = {0.86f, 0.51f}}).object();
     hammer.setLocalAngle(raised);
-    toy.HammAnimClip = Clip().angle({{0, raised}, {0.1f, 0, Ease::InQuad}, {0.2f, raised, Ease::OutQuad}});
+    toy.HammAnimClip = Clip().angle({{0, raised}, {0.1f, 10, Ease::InQuad}, {0.2f, raised, Ease::OutQuad}});
     toy.HammerAnim = hammer.add<Animator>().onTrigger("Hammer", toy.HammAnimClip);
 }
 
@@ -47,8 +54,9 @@ void buildScene(Object& scene) {
 
     Canvas& canvas = addCanvas(scene, "Stage", {.mode = CanvasMode::Camera});
     toy.MyCanVause = {canvas};
-    addRow(canvas, toy);
-    addHammer(canvas, toy);
+    Object& bench = addBox(canvas, "Bench", {.at = {0, 10}}).setScale(1.25f);
+    addRow(bench, toy);
+    addHammer(bench, toy);
     for (const float x : {-280.f, 280.f}) {
         Object& cannon = addBox(canvas, "Cheer", {.at = {x, 260}});
         toy.ParticleNail.emplace_back(
@@ -56,10 +64,10 @@ void buildScene(Object& scene) {
     }
 
     toy.HammerCountTxt = kit::pill(canvas, "Count", "", kit::topCentre, {.icon = "nail_tap/nail"});
-    kit::label(canvas, "Prompt", "Hit each nail once", {.at = {0, -240}, .size = {700, 80}, .anchor = anchor::top},
-               {.color = kit::ink.light});
-    const Place place{.at = {0, 310}, .size = {600, 180}, .anchor = anchor::bottom};
-    toy.Button = kit::button(canvas, "Hit", place, {.label = "Hit!", .hue = kit::coral})
+    kit::label(canvas, "Prompt", "Hit each nail once", {.at = {0, -230}, .size = {560, 80}, .anchor = anchor::top},
+               {.outline = kit::sky.lip});
+    const Place place{.at = {0, 300}, .size = {560, 170}, .anchor = anchor::bottom};
+    toy.Button = kit::button(canvas, "Hit", place, {.label = "Hit!", .icon = "nail_tap/hammer", .hue = kit::amber})
                      .onClick(toy, &NailTabScripts::HammerClickFun)
                      .object();
 }

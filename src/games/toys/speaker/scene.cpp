@@ -68,9 +68,7 @@ void addSocket(Object& scene, SpeakerScripts& toy, int index) {
     socket.BackPos = object.addChild("Back", pixels(0, -120));
 
     socket.SpotedObjects = object.addChild("Plugged").setActive(false);
-    const Vec2 root = pixels(static_cast<float>(index - 3) * 140, -780);
-    addLine(socket.SpotedObjects,
-            {.points = leadBetween(root, at), .width = leadWidth, .color = rubber, .order = PluggedLead});
+    socket.pluggedLead = addLine(socket.SpotedObjects, {.width = leadWidth, .color = rubber, .order = PluggedLead});
     socket.SpotedRingRendere = addSprite(socket.SpotedObjects, toy.SpotedRing[0], {.order = Plugged});
     kit::popInWhenShown(socket.SpotedRingRendere);
     toy.triSpotIds.emplace_back(socket);

@@ -63,6 +63,7 @@ Routine SpeakerScripts::FullyMoved(int id, int socketNumber) {
     socket.RingMask->setEnabled(false);
     socket.RandomWinValueOther = cable.RandomWinValue;
     socket.SpotedRingRendere->sprite = SpotedRing[cable.RandomWinValue - 1];
+    socket.pluggedLead->setPoints(leadBetween(cable.leadRoot, socket.object().position()));
     cable.CanDrage = true;
     judge();
 }

@@ -24,9 +24,10 @@ public:
     Ref<ParticleSystem> Particle;
     /// The ring that shows which colour belongs here.
     Ref<SpriteRenderer> RingRendere;
-    /// The picture of a plug that is in, and its coloured part.
+    /// The picture of a plug that is in, its coloured part and its lead.
     Ref<Object> SpotedObjects;
     Ref<SpriteRenderer> SpotedRingRendere;
+    Ref<LineRenderer> pluggedLead;
     /// Lights up while a plug goes in or comes out.
     Ref<Renderer> RingMask;
     Ref<Object> BackPos;

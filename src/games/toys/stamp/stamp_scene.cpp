@@ -1,6 +1,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/builders.hpp"
+#include "engine/ui/layout.hpp"
 #include "games/toys/stamp/paper_peels.hpp"
 #include "games/toys/stamp/stamp_scripts.hpp"
 #include "kit/kit.hpp"
@@ -65,18 +66,19 @@ void addStamp(Canvas& canvas, StampScripts& toy) {
     toy.StempAnim = toy.Stemp->add<Animator>(Clip().stretch({{0, {1, 1}}, {0.04f, {1.08f, 0.84f}}, {0.08f, {1, 1}}}));
     toy.StempAnim->setEnabled(false);
 
-    const Place place{.at = {0, 470}, .size = {560, 160}, .anchor = anchor::bottom};
+    const Place place{.at = {0, 460}, .size = {560, 150}, .anchor = anchor::bottom};
     Button& button = kit::button(canvas, "StampButton", place, {.label = "Stamp!", .hue = kit::coral, .silent = true});
     button.onClick(button.object().add<StampDragHendler>(toy), &StampDragHendler::BtnClickFun);
     kit::breathe(button, 0.03f);
 }
 
+/// Choosing a locked stamp takes its tile away, so the row closes up.
 void addChoices(Canvas& canvas, StampScripts& toy) {
+    Object& row = addBox(canvas, "Choices", {.at = {0, 272}, .size = {1040, 160}, .anchor = anchor::bottom});
     std::vector<Ref<Object>> tiles;
     for (int n = 0; const Choice& choice : choices) {
-        const Place place{.at = {(n - 2) * 196, 272}, .size = {170, 160}, .anchor = anchor::bottom};
-        addPlate(canvas, "Slot", place, {.color = kit::ink.lip.withAlpha(0.25f), .radius = 44});
-        Button& button = kit::choice(canvas, choice.button, place, imprintOf(choice)).onClick(toy, choice.choose, n++);
+        Button& button = kit::choice(row, choice.button, {.size = {160, 150}}, imprintOf(choice));
+        button.onClick(toy, choice.choose, n++);
         if (choice.locked) {
             addRewardLock(button, {.placement = choice.button});
         } else {
@@ -85,6 +87,7 @@ void addChoices(Canvas& canvas, StampScripts& toy) {
         toy.InkSp.emplace_back(fmt::format("stamp/ink_{}", choice.hue));
         tiles.emplace_back(button.object());
     }
+    row.add<RowLayout>(LineLayoutOptions{.spacing = 50});
     toy.SwipeReward = {tiles[2], tiles[3]};
     toy.RewardedBtn = tiles[4];
 }
@@ -99,7 +102,7 @@ void buildStampScene(Object& scene) {
     addPapers(canvas, toy);
     addStamp(canvas, toy);
     addChoices(canvas, toy);
-    toy.StempCountText = kit::pill(canvas, "Count", "0", kit::topCentre, {.icon = "kit/check"});
+    toy.StempCountText = kit::pill(canvas, "Count", "0", kit::topCentre, {.icon = "stamp/handle"});
 }
 
 } // namespace

@@ -29,13 +29,15 @@ Routine CookieTap::IsCorrectPosToMove() {
 }
 
 Routine CookieTap::StartAgain2() {
+    constexpr float exitX = -1000;
+    constexpr float entryX = 888;
     co_await seconds(1);
-    tween::anchoredMoveX(MoveCookie, -1000, 0.4f).ease(Ease::Linear);
-    co_await tween::anchoredMoveX(target, -1000, 0.4f).ease(Ease::Linear);
+    tween::anchoredMoveX(MoveCookie, exitX, 0.4f).ease(Ease::Linear);
+    co_await tween::anchoredMoveX(target, exitX, 0.4f).ease(Ease::Linear);
 
-    target->rect().setAnchoredPosition({888, target->rect().anchoredPosition().y});
+    target->rect().setAnchoredPosition({entryX, target->rect().anchoredPosition().y});
     MoveCookie->setScale(0).rect().setAnchoredPosition(StartPosCookie);
-    tween::anchoredMoveX(target, 0.08f, 0.3f).ease(Ease::Linear);
+    tween::anchoredMoveX(target, boxRestX, 0.3f).ease(Ease::Linear);
     co_await seconds(0.2f);
     tween::scale(MoveCookie, 1, 0.25f);
     co_await seconds(0.26f);

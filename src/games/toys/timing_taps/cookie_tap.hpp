@@ -8,6 +8,8 @@ namespace fb::timing_taps {
 /// Drops a cookie into a box, and brings a new one of each.
 class CookieTap : public Glider {
 public:
+    static constexpr float boxRestX = 0.08f;
+
     void OnClickTapCookieFun() { run(drop()); }
 
     int Count = 0;
