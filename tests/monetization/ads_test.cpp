@@ -1,5 +1,6 @@
 #include "engine/animation/animator.hpp"
 #include "engine/ui/ui.hpp"
+#include "monetization/app/in_game_banner.hpp"
 #include "monetization/app/shell_link.hpp"
 #include "monetization/monetization_test.hpp"
 #include "monetization/runtime/ads/ads_manager.hpp"
@@ -279,6 +280,16 @@ TEST_F(Locks, ALockThatPulsesClicksOnlyWhenItGrantsAHint) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Locks, ALockThatWasNeverActiveStoresItsRemoteUnlockUnderItsName) {
+    auto& lock = addLock([](auto& made) {
+        made.CanBtnOff = true;
+        made.object().setActive(false);
+    });
+    lock.VideoWatchesStartCallerFromSelection();
+    EXPECT_EQ(settings::getInt("Tile"), 1);
+    EXPECT_FALSE(settings::has(""));
+}
+
 TEST_F(Locks, EachPressMarksThePlacementAgain) {
     Lines placements;
     monetization::shellLink->rewardRequested.subscribe(
@@ -298,6 +309,15 @@ TEST_F(Locks, TheBadgeStopsCyclingOnceEverythingIsUnlocked) {
     settings::setInt("Tile", 1);
     wait(9);
     EXPECT_EQ(badge.Anim->getInt("shoR"), 2);
+}
+
+TEST_F(Advertising, AnInGameBannerTellsItsServiceWhenItIsInView) {
+    launch();
+    Object& banner = scenes::root().addChild("Banner");
+    banner.add<InGameBanner>("Shop");
+    banner.setActive(false);
+    EXPECT_THAT(calls("in_game_ads"), ElementsAre(R"(banner {"placement":"Shop","visible":true})",
+                                                  R"(banner {"placement":"Shop","visible":false})"));
 }
 
 TEST_F(Advertising, APanelSwapsTheBannerForARectangleAndBack) {

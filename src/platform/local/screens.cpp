@@ -87,14 +87,14 @@ void addPoster(Object& layer, const Poster& poster, float rewardAfter) {
     Object& picture = kit::icon(content, "Picture", poster.picture, {.at = {0, 180}, .size = {620, 620}}).object();
     kit::label(content, "Product", poster.product, {.at = {0, -300}, .size = {960, 170}}, {.size = 136});
     kit::label(content, "Slogan", poster.slogan, {.at = {0, -430}, .size = {960, 90}}, {.size = 62});
-    kit::pill(layer, "Label", sampleLabel, {.at = {0, 110}, .size = {680, 110}, .anchor = anchor::bottom});
+    kit::pill(layer, "Label", sampleLabel, {.at = {0, 110}, .size = {680, 92}, .anchor = anchor::bottom});
     content.add<Stopwatch>([rays = Ref(rays), picture = Ref(picture)](float elapsed) {
         rays->setLocalAngle(-10 * elapsed);
         picture->setLocalAngle(4 * std::sin(2 * elapsed));
     });
     if (rewardAfter <= 0) return;
 
-    Text& countdown = kit::pill(layer, "Countdown", "", {.at = {0, -110}, .size = {600, 120}, .anchor = anchor::top},
+    Text& countdown = kit::pill(layer, "Countdown", "", {.at = {0, -110}, .size = {640, 110}, .anchor = anchor::top},
                                 {.icon = "kit/gift", .hue = kit::cream});
     countdown.object().add<Stopwatch>([countdown = Ref(countdown), rewardAfter](float elapsed) {
         const float left = std::ceil(rewardAfter - elapsed);
@@ -154,9 +154,11 @@ void showToast(std::string_view text, float seconds) {
 
     const Wiring wiring;
     showing = addLayer("Toast", toastOrder);
-    Object& plate = addPlate(showing, "Plate", {.at = {0, 330}, .size = {920, 140}, .anchor = anchor::bottom},
-                             {.color = kit::cream.main, .radius = 70})
+    Object& plate = addPlate(showing, "Plate", {.at = {0, 330}, .size = {936, 156}, .anchor = anchor::bottom},
+                             {.color = kit::ink.main, .radius = 78})
                         .object();
+    // The dark rim keeps the toast apart from a cream panel beneath it.
+    addPlate(plate, "Face", fillParent(8), {.color = kit::cream.main, .radius = 70});
     kit::label(plate, "Message", std::string(text), {.size = {-90, -24}, .anchor = anchor::fill},
                {.size = 48, .color = kit::ink.main});
     showing->add<Stopwatch>([layer = showing, group = Ref(plate.add<CanvasGroup>()), seconds](float elapsed) {

@@ -90,6 +90,7 @@ void addLock(Button& button, const Tile& tile, bool isToy, GameSelection& hub) {
     addImage(lock.btn_obj, "Padlock", "shell/padlock", {.at = {-56, -56}, .anchor = anchor::topRight});
     Object& video = kit::badge(lock.btn_obj, "kit/video", 60);
     video.rect().setAnchoredPosition({-34, -102});
+    video.add<RewardedSwitching>().Obj = {button.object()};
     lock.off2 = video;
     (isToy ? hub.ToyRewardedCaller : hub.MiniRewardedCaller).emplace_back(lock);
 }

@@ -47,6 +47,7 @@ void addNextGameButton(Canvas& canvas, GameUiController& overlay) {
     // The unlock belongs to the next game and is stored under its key, never under this button's name.
     auto& lock = addRewardLock(*overlay.NextGameBtn, {.placement = "NextGame", .raw = "nextGame", .once = true});
     lock.setEnabled(false);
+    lock.btn_obj->child(0).add<RewardedSwitching2>();
     overlay.rewardvideoaddCallernextGame = lock;
     overlay.nextGamereward = lock.btn_obj->setActive(false);
 }

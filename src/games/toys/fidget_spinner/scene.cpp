@@ -6,6 +6,7 @@
 #include "games/toys/fidget_spinner/spinner.hpp"
 #include "kit/choices.hpp"
 #include "kit/kit.hpp"
+#include "monetization/app/in_game_banner.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::fidget_spinner {
@@ -112,7 +113,8 @@ void addUpgradePanel(Canvas& canvas, FigetSoundController& sounds) {
     std::tie(upgrades.GreaseShopButton, upgrades.PurchaseGreaseButton) = addUpgrade(panel, "Grease", sounds);
     std::tie(upgrades.RestlessShopButton, upgrades.PurchaseRestlessButton) = addUpgrade(panel, "Restless", sounds);
     upgrades.banner = panel.row("Banner", 120);
-    kit::pill(upgrades.banner, "Space", "Advertisement", {.size = {680, 120}});
+    upgrades.banner->add<InGameBanner>("FigetSpinner_Upgrades");
+    kit::pill(upgrades.banner, "Space", "Sample advertisement", {.size = {680, 92}});
     panel.closeButton().onClick(panel.object(), &Object::setActive, false);
 }
 
