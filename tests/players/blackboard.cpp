@@ -10,16 +10,16 @@ PlayResult drawRainbow(Harness& game) {
         game.press(fmt::format("Chalk{}", chalk));
         std::vector<Spot> arc;
         for (float angle = 0; angle <= 180; angle += 6)
-            arc.push_back(atWorld(direction(angle) * (2.8f - 0.3f * static_cast<float>(chalk))));
+            arc.push_back(atWorld(Vec2{0, -0.3f} + direction(angle) * (1.7f - 0.14f * static_cast<float>(chalk))));
         game.drag(arc, 0.6);
     }
-    game.drag({Spot("Slate") + Vec2{-180, -40}, Spot("Slate") + Vec2{0, 50}, Spot("Slate") + Vec2{180, -40}});
-    const bool drawn = board.layer->hasChalkAt({0, 2.5f});
+    game.drag({Spot("Slate") + Vec2{-180, -80}, Spot("Slate") + Vec2{0, 20}, Spot("Slate") + Vec2{180, -80}});
+    game.markMidPlay();
+    const bool drawn = board.layer->hasChalkAt({0, 1.4f});
 
     game.press("DusterButton");
-    game.drag({atWorld(0, 0), atWorld(0, 2.5f)}, 0.5);
-    game.markMidPlay();
-    const bool wiped = !board.layer->hasChalkAt({0, 2.5f});
+    game.drag({atWorld(0, 0), atWorld(0, 1.4f)}, 0.5);
+    const bool wiped = !board.layer->hasChalkAt({0, 1.4f});
     game.press("Clear");
     return drawn && wiped && board.listLine.empty() ? PlayResult::Played : PlayResult::Failed;
 }

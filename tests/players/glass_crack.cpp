@@ -13,7 +13,7 @@ PlayResult smashPane(Harness& game) {
         const auto pieces = findComponents<GlassCollider>();
         game.tap(atWorld(pieces.at(taps * 7 % pieces.size())->object().position()));
         game.wait(0.3);
-        if (taps == 9) game.markMidPlay();
+        if (taps == 11) game.markMidPlay();
     }
     return toy.StopFortherSpown ? PlayResult::Failed : PlayResult::Won;
 }

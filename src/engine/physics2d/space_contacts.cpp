@@ -7,6 +7,14 @@ namespace {
 /// between things at rest.
 constexpr float partingGap = 0.03f;
 
+/// With this many movers in a step, and no more than that which are not scenery, the tree is the slower way to search.
+constexpr std::size_t crowd = 64;
+
+/// Such colliders never meet one another.
+bool isScenery(const ColliderRecord* record) {
+    return record->type == BodyType::Static && !record->collider->isTrigger();
+}
+
 bool sweeps(const ColliderRecord& record) {
     return record.collider->isSwept() || (record.owner && record.owner->body->isContinuous());
 }
@@ -46,10 +54,16 @@ physics::Touch<Vec2> touchAt(const Gap& gap, const ColliderRecord& own, const Co
 void Space::findContacts() {
     const std::vector<ColliderRecord*> movers = movedColliders();
     moved_.clear();
+    // Thousands of overlapping obstacles that are switched on together must not each look at all their neighbours.
+    std::vector<ColliderRecord*> lively;
+    if (movers.size() > crowd) std::ranges::remove_copy_if(listed_, std::back_inserter(lively), isScenery);
+    const bool fewAreLively = movers.size() > crowd && lively.size() <= crowd;
     for (ColliderRecord* mover : movers) {
         mover->moved = false;
         contacts.doubt(*mover->collider);
-        if (!mover->worldPieces.empty()) {
+        if (fewAreLively && isScenery(mover)) {
+            for (const ColliderRecord* other : lively) checkPair(*mover, *other);
+        } else if (!mover->worldPieces.empty()) {
             const Rect area = hasSwept(*mover) ? joined(mover->bounds, boundsOf(mover->earlierPieces)) : mover->bounds;
             for (const ColliderRecord* other : near(area.grown(partingGap))) checkPair(*mover, *other);
         }

@@ -33,6 +33,14 @@ TEST_F(Physics2D, TriggerStayComesOnEveryStepForABodyAtRest) {
     EXPECT_THAT(zone.lines, ElementsAre("trigger enter Ball"));
 }
 
+TEST_F(Physics2D, AStillTriggerMeetsACrowdOfObstaclesThatAppearTogether) {
+    Log& zone = addBoxCollider(make("Zone"), {2, 2}, {.trigger = true}).object().add<Log>();
+    steps(2);
+    for (int i = 0; i < 200; ++i) addBoxCollider(make("Box", {i, 0}), {0.5f, 0.5f});
+    steps(2);
+    EXPECT_THAT(zone.lines, ElementsAre("trigger enter Box", "trigger enter Box"));
+}
+
 TEST_F(Physics2D, ChangingTypeOrShapeRepeatsNoBegin) {
     addFloor();
     Body2D& ball = addBall({0, 0.5f});

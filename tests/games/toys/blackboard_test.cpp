@@ -15,15 +15,15 @@ using Blackboard = GameTest;
 TEST_F(Blackboard, AWipedGapStaysWhenTheChalkReturns) {
     launch("BlackBoard");
     const auto& board = find<DrawLineOnChalk>();
-    drag({atWorld(-3, 1), atWorld(3, 1)}, 1);
+    drag({atWorld(-1.7f, 1), atWorld(1.7f, 1)}, 1);
     EXPECT_TRUE(board.layer->hasChalkAt({0, 1}));
     press("DusterButton");
-    drag({atWorld(0, 2.5f), atWorld(0, -0.5f)}, 0.5);
+    drag({atWorld(0, 1.8f), atWorld(0, 0)}, 0.5);
     press("Chalk1");
     wait(0.2);
     EXPECT_FALSE(board.layer->hasChalkAt({0, 1}));
-    EXPECT_TRUE(board.layer->hasChalkAt({-2, 1}));
-    EXPECT_TRUE(board.layer->hasChalkAt({2, 1}));
+    EXPECT_TRUE(board.layer->hasChalkAt({-1.2f, 1}));
+    EXPECT_TRUE(board.layer->hasChalkAt({1.2f, 1}));
     const Object& stroke = *board.listLine.at(0);
     EXPECT_EQ(std::ssize(stroke.allInChildren<LineRendParent>()), stroke.childCount() - 2);
 }
@@ -32,15 +32,15 @@ TEST_F(Blackboard, AStrokeStopsAtTheSlateWhichTakesPaintInstead) {
     launch("BlackBoard");
     const Texture& painting = find<MouseDraw>().painting();
     drag({atScreen(540, 1200), atScreen(540, 1740)}, 1);
-    EXPECT_TRUE(find<ChalkLayer>().hasChalkAt({0, 3}));
-    EXPECT_FALSE(find<ChalkLayer>().hasChalkAt({0, 4.6f}));
+    EXPECT_TRUE(find<ChalkLayer>().hasChalkAt({0, 1.8f}));
+    EXPECT_FALSE(find<ChalkLayer>().hasChalkAt({0, 2.8f}));
     EXPECT_EQ(painting.pixel(270, 860), (Pixel{255, 255, 255, 255}));
     EXPECT_EQ(painting.pixel(270, 700), Pixel{});
 
     press("Chalk1");
     tap(atScreen(700, 1740));
-    EXPECT_EQ(painting.pixel(340, 879), (Pixel{0xFF, 0x8A, 0x80, 255}));
-    EXPECT_EQ(painting.pixel(360, 870), Pixel{});
+    EXPECT_EQ(painting.pixel(346, 873), (Pixel{0xFF, 0x8A, 0x80, 255}));
+    EXPECT_EQ(painting.pixel(354, 870), Pixel{});
     EXPECT_EQ(painting.pixel(310, 870), Pixel{});
 }
 
@@ -48,7 +48,7 @@ TEST_F(Blackboard, AStillFingerFallsSilent) {
     launch("BlackBoard");
     const AudioSource& sound = *find<DrawingManager>().chalkMusicObj;
     down(atWorld(0, 0));
-    slide({atWorld(0, 0), atWorld(2, 0)}, 0.3);
+    slide({atWorld(0, 0), atWorld(1.5f, 0)}, 0.3);
     EXPECT_TRUE(sound.isPlaying());
     wait(0.25);
     EXPECT_FALSE(sound.isPlaying());

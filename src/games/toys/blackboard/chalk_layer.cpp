@@ -11,6 +11,8 @@ namespace fb::blackboard {
 namespace {
 
 const Int2 tileSize{540, 640};
+/// How many pixels the grain bites out of a stroke's edge.
+constexpr float raggedness = 4;
 
 Rect areaOfTile(std::size_t index) {
     const Vec2 corner = Int2{index % 2, index / 2} * tileSize;
@@ -19,14 +21,22 @@ Rect areaOfTile(std::size_t index) {
 
 /// How well the board takes chalk at a pixel. It never changes, so that a repainted patch matches what is around it.
 float grainAt(Int2 pixel) {
-    return 0.55f + 0.45f * Random((pixel.x / 2) * 4099 + pixel.y / 2).value();
+    constexpr int side = 128;
+    static const auto grain = [] {
+        std::array<float, side * side> values;
+        Random random(1);
+        for (float& value : values) value = random.value();
+        return values;
+    }();
+    const auto at = [](Int2 cell) { return grain[cell.y % side * side + cell.x % side]; };
+    return (at(pixel / 2) + at(Int2{pixel.y, pixel.x} / 3)) / 2;
 }
 
-void cover(Pixel& pixel, Color color, float share) {
-    const auto mix = [share](std::uint8_t below, float above) {
-        return static_cast<std::uint8_t>(below * (1 - share) + above * 255 * share);
+void cover(Pixel& pixel, Color color, float density, float share) {
+    const auto mix = [=](std::uint8_t below, float above) {
+        return static_cast<std::uint8_t>(below * (1 - share) + above * density * 255 * share);
     };
-    pixel = {mix(pixel.r, color.r), mix(pixel.g, color.g), mix(pixel.b, color.b), mix(pixel.a, color.a)};
+    pixel = {mix(pixel.r, color.r), mix(pixel.g, color.g), mix(pixel.b, color.b), mix(pixel.a, 1)};
 }
 
 /// Visits the pixels of a tile that lie in an area, each with its place on the screen.
@@ -101,11 +111,18 @@ void ChalkLayer::repaint(const Rect& area) {
 
 void ChalkLayer::paint(const Mark& mark, const Rect& within) {
     const Rect area = mark.bounds().grown(1).intersection(within);
+    const Vec2 run = mark.to - mark.from;
+    const Vec2 shareOfRun = run / std::max(dot(run, run), 1e-6f);
+    const float reach = mark.radius + 1;
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        editTile(tiles_[i], areaOfTile(i), area, [&mark](Pixel& pixel, Int2 place) {
-            const Vec2 centre = Vec2{place} + 0.5f;
-            const float depth = mark.radius + 1 - distance(centre, closestOnSegment(centre, mark.from, mark.to));
-            if (depth > 0) cover(pixel, mark.color.withAlpha(1) * grainAt(place), clamp01(depth / 1.5f));
+        editTile(tiles_[i], areaOfTile(i), area, [&](Pixel& pixel, Int2 place) {
+            const Vec2 fromStart = Vec2{place} + 0.5f - mark.from;
+            const Vec2 aside = fromStart - run * clamp01(dot(fromStart, shareOfRun));
+            if (dot(aside, aside) >= reach * reach) return;
+            const float depth = reach - length(aside);
+            const float grain = grainAt(place);
+            const float density = std::min(1.f, 0.4f + 1.2f * grain);
+            cover(pixel, mark.color, density, clamp01(depth - raggedness * (1 - grain)));
         });
     }
 }

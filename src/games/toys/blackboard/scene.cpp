@@ -22,7 +22,9 @@ constexpr Chalk chalks[] = {{"white", colors::white}, {"red", rgb(0xFF8A80)},  {
                             {"green", rgb(0x7BE8A8)}, {"blue", rgb(0x7FD4FF)}, {"violet", rgb(0xC3A1FF)}};
 
 /// A near view, which makes the chalk's line bold.
-constexpr float cameraSize = 6;
+constexpr float cameraSize = 3.6f;
+/// Fine enough to write a name on the slate.
+constexpr int nibRadius = 4;
 
 void addStrokes(Object& scene, Canvas& canvas, DrawingManager& manager) {
     Object& strokes = scene.addChild("Strokes");
@@ -32,29 +34,38 @@ void addStrokes(Object& scene, Canvas& canvas, DrawingManager& manager) {
     const ParticleOptions dust{.colors = {colors::white.withAlpha(0.6f)},
                                .rate = 30,
                                .life = {0.3f, 0.7f},
-                               .speed = {0.1f, 0.5f},
-                               .size = {0.02f, 0.06f},
-                               .gravity = 3,
+                               .speed = {0.06f, 0.3f},
+                               .size = {0.015f, 0.045f},
+                               .gravity = 2,
                                .order = chalkOrder};
     builder.Pencil = addParticles(strokes, "Dust", dust).object().setActive(false);
-    builder.TemLine = addImage(canvas, "TemLine", "blackboard/doodle", {.at = {0, 60}}).object();
-    kit::hand(builder.TemLine, {.path = {{-260, -250}, {260, -250}}});
+    builder.TemLine = addImage(canvas, "TemLine", "blackboard/doodle", {.at = {0, 30}}).object();
+    kit::hand(builder.TemLine, {.path = {{-260, -410}, {260, -410}}});
     manager.drawlineonCharScripts = builder;
 }
 
+/// It lies over the chalk, so that a stroke ends at the board's frame.
+void addSurround(Canvas& canvas) {
+    for (const float x : {-522.f, 522.f}) addImage(canvas, "Post", "blackboard/post", {.at = {x, -70}});
+    addImage(canvas, "Wall", "blackboard/wall", {.anchor = anchor::top, .pivot = {0.5f, 1}});
+}
+
 void addSlate(Canvas& canvas) {
-    const Vec2 centre{0, 770};
+    const Vec2 centre{0, 775};
+    const Vec2 faceOffset{0, -30};
     Object& slate = addImage(canvas, "Slate", "blackboard/slate", {.at = centre}).object();
     addRectCollider(slate);
-    Object& face = addBox(slate, "Face", {.size = {520, 220}});
+    Object& face = addBox(slate, "Face", {.at = faceOffset, .size = {540, 194}});
     face.add<Mask>();
-    Image& painting = addPlate(face, "Painting", {.at = -centre, .size = screen::size()}, {.color = colors::clear});
+    Image& painting =
+        addPlate(face, "Painting", {.at = -centre - faceOffset, .size = screen::size()}, {.color = colors::clear});
     painting.setTakesTouches(true);
 
     auto& painter = painting.object().add<MouseDraw>();
     painter.HostCanvas = canvas;
+    painter.SetPenRadius(nibRadius);
     for (const Chalk& chalk : chalks) painter.penColour.push_back(chalk.color);
-    painter.penPointer = addImage(slate, "Pen", "kit/ring", {.size = Vec2{80}});
+    painter.penPointer = addImage(slate, "Pen", "kit/ring", {.size = Vec2{48}});
     painter.TogglePenPointerVisibility(false);
 }
 
@@ -62,7 +73,7 @@ void addLedge(Canvas& canvas, DrawingManager& manager) {
     constexpr float restingX = 420;
     addImage(canvas, "Ledge", "blackboard/ledge", {.anchor = anchor::bottom, .pivot = {0.5f, 0}});
     // The sticks slide along their row's x axis, which is turned to point down.
-    Object& row = addBox(canvas, "Chalks", {.at = {170, -250}}).setLocalAngle(-90);
+    Object& row = addBox(canvas, "Chalks", {.at = {176, -250}}).setLocalAngle(-90);
     for (int index = 0; const Chalk& chalk : chalks) {
         const Sprite picture = fmt::format("blackboard/chalk_{}", chalk.name);
         Object& stick =
@@ -81,7 +92,7 @@ void addLedge(Canvas& canvas, DrawingManager& manager) {
     kit::pressable(manager.DustorBtn, true)
         .onClick(manager, &DrawingManager::OnClickDusterButton)
         .onClick(manager, &DrawingManager::ShakeDuster);
-    kit::button(canvas, "Clear", {.at = {-430, -460}, .size = Vec2{124}}, {.icon = "kit/replay", .hue = kit::coral})
+    kit::button(canvas, "Clear", {.at = {-420, 672}, .size = {200, 120}}, {.label = "Clear", .hue = kit::coral})
         .onClick(manager.drawlineonCharScripts, &DrawLineOnChalk::ResetAll);
 }
 
@@ -116,6 +127,7 @@ void buildScene(Object& scene) {
 
     Canvas& canvas = addCanvas(scene, "Board", {.mode = CanvasMode::Camera, .order = chalkOrder + 1});
     addStrokes(scene, canvas, manager);
+    addSurround(canvas);
     addSlate(canvas);
     addLedge(canvas, manager);
     addTools(canvas, manager);

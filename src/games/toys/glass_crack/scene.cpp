@@ -1,11 +1,10 @@
 #include "engine/core/scene.hpp"
-#include "engine/core/random.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/physics3d/collider.hpp"
-#include "engine/render/shape_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/builders.hpp"
 #include "games/toys/glass_crack/glass_crack.hpp"
+#include "games/toys/glass_crack/glazing.hpp"
 #include "kit/choices.hpp"
 #include "kit/kit.hpp"
 #include "shell/camera/camera_shake.hpp"
@@ -14,87 +13,66 @@
 namespace fb::glass_crack {
 namespace {
 
-constexpr int columns = 4;
-constexpr int rows = 5;
-constexpr float cellSize = 200;
-const Rect glassArea = Rect::around({0, 0}, Vec2{columns, rows} * cellSize);
+enum Order { GlassOrder = 2, FrameOrder, CrackOrder, ShardOrder };
 
 struct Pane {
     const char* name;
-    /// From the top. '#' is a piece, and '.' a corner that stays in the frame.
-    std::array<std::string_view, rows> pieces;
+    /// The right half of the glass's rim, from the bottom up. It runs under the frame.
+    std::vector<Vec2> halfRim;
     int winCount;
     Color tint;
     bool free;
 };
 
-constexpr Pane panes[] = {
-    {"window", {"####", "####", "####", "####", "####"}, 14, rgb(0xA8E2FF), true},
-    {"porthole", {".##.", "####", "####", "####", ".##."}, 13, rgb(0x8FF0DC), true},
-    {"chapel", {".##.", "####", "####", "####", "####"}, 15, rgb(0xFFD966), true},
-    {"heart", {"####", "####", "####", ".##.", ".##."}, 13, rgb(0xFFB3CF), false},
-    {"screen", {"####", "####", "####", "####", "####"}, 18, rgb(0xC3A1FF), false},
+const Pane panes[] = {
+    {"window", {{0, -490}, {390, -490}, {390, -170}, {390, 170}, {390, 490}, {0, 490}}, 16, rgb(0xA8E2FF), true},
+    {"porthole", {{0, -450}, {235, -364}, {380, -139}, {380, 139}, {235, 364}, {0, 450}}, 15, rgb(0x8FF0DC), true},
+    {"chapel", {{0, -490}, {390, -490}, {395, -180}, {395, 120}, {255, 360}, {0, 495}}, 17, rgb(0xFFD966), true},
+    {"heart", {{0, -460}, {290, -110}, {405, 170}, {335, 385}, {145, 432}, {0, 305}}, 16, rgb(0xFFB3CF), false},
+    {"screen", {{0, -490}, {378, -478}, {390, -170}, {390, 170}, {378, 478}, {0, 490}}, 18, rgb(0xC3A1FF), false},
 };
 
 Sprite pictureOf(const Pane& pane, std::string_view part) {
     return fmt::format("glass_crack/{}_{}", pane.name, part);
 }
 
-/// The corners and side midpoints of all cells, pushed about so that the pieces are jagged and still fit together.
-class Fractures {
-public:
-    Fractures() {
-        for (int y = 0; y <= 2 * rows; ++y) {
-            for (int x = 0; x <= 2 * columns; ++x) {
-                const Vec2 freedom{x % (2 * columns) != 0, y % (2 * rows) != 0};
-                const Vec2 push = direction(dice().range(0.f, 360.f)) * freedom * 0.2f;
-                points_[y][x] = glassArea.min + (Vec2{x, y} / 2.f + push) * cellSize;
-            }
-        }
-    }
+std::vector<Vec2> rimOf(const Pane& pane) {
+    std::vector<Vec2> rim = pane.halfRim;
+    for (std::size_t i = pane.halfRim.size() - 2; i > 0; --i) rim.push_back(pane.halfRim[i] * Vec2{-1, 1});
+    return rim;
+}
 
-    std::vector<Vec2> around(Int2 cell) const {
-        const Int2 steps[] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
-        std::vector<Vec2> outline;
-        for (const Int2& step : steps) outline.push_back(points_[2 * cell.y + step.y][2 * cell.x + step.x]);
-        return outline;
-    }
-
-private:
-    Vec2 points_[2 * rows + 1][2 * columns + 1];
-};
-
-void addPiece(Object& pane, Int2 cell, Object& glass) {
-    Object& piece = pane.addChild("Piece", glassArea.min + (Vec2{cell} + 0.5f) * cellSize);
-    addSprite(piece, "glass_crack/crack_0", {.width = 300, .order = 3, .angle = dice().range(0.f, 360.f)})
-        .object()
-        .setActive(false);
+void addPiece(Glazing& glazing, const Shard& shard) {
+    constexpr float thickness = 20;
+    Vec2 centre{0};
+    for (const Vec2& corner : shard) centre += corner / static_cast<float>(shard.size());
+    Object& piece = glazing.object().addChild("Piece", centre);
+    Object& mark = piece.addChild("Crack").setActive(false);
     auto& collider = piece.add<GlassCollider>();
-    collider.MyCollider = {addBoxCollider3D(piece, {cellSize, cellSize, 20})};
-    collider.GlassColliderBg = glass;
+    collider.GlassColliderBg = piece.addChild("Glass");
+    for (const Rect& strip : stripsOf(shard)) {
+        const Vec3 offset{(strip.min + strip.max) / 2.f - centre, 0};
+        collider.MyCollider.emplace_back(addBoxCollider3D(piece, {strip.size(), thickness}, {.offset = offset}));
+    }
+    glazing.addShard(shard, *collider.GlassColliderBg, mark);
 }
 
 void buildPane(Object& root, const Pane& pane) {
     root.add<MoveGlass>();
-    addImage(root, "Frame", pictureOf(pane, "frame"));
-    const Fractures fractures;
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            auto& glass = root.addChild("Glass").add<FlatMeshRenderer>();
-            glass.sprite = pictureOf(pane, "glass");
-            glass.order = 2;
-            glass.smoothEdges = false;
-            glass.setOutline(fractures.around({x, y}), glassArea);
-            if (pane.pieces[rows - 1 - y][x] == '#') addPiece(root, {x, y}, glass.object());
-        }
-    }
+    addImage(root, "View", pictureOf(pane, "view"));
+    auto& glazing = root.addChild("Glazing").add<Glazing>();
+    glazing.picture = pictureOf(pane, "glass");
+    glazing.order = GlassOrder;
+    for (const Shard& shard : fracture(rimOf(pane))) addPiece(glazing, shard);
+    const Sprite frame = pictureOf(pane, "frame");
+    addSprite(root, frame, {.width = frame.pixelSize().x, .order = FrameOrder});
 }
 
 void buildShatter(Object& root, const Pane& pane) {
     auto& crack = root.add<CrackSprite>();
     crack.CrackSp = {"glass_crack/crack_0", "glass_crack/crack_1"};
-    crack.MySprendere = addSprite(root, crack.CrackSp[0], {.width = 4.6f, .order = 4});
-    tween::fade(crack.MySprendere, 0, 0.35f);
+    crack.MySprendere = addSprite(root, crack.CrackSp[0], {.width = 4.6f, .order = CrackOrder});
+    tween::fade(crack.MySprendere, 0, 0.2f);
     addParticles(root, "Shards",
                  {.sprites = {"glass_crack/shard_0", "glass_crack/shard_1"},
                   .colors = {pane.tint, colors::white},
@@ -107,7 +85,7 @@ void buildShatter(Object& root, const Pane& pane) {
                   .spin = {-300, 300},
                   .tumble = {100, 500},
                   .gravity = 24,
-                  .order = 5});
+                  .order = ShardOrder});
     root.destroy(1.2f);
 }
 
