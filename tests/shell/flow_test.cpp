@@ -57,6 +57,18 @@ TEST_F(SceneSwitch, CompletesOnceInEveryModeWhetherOrNotTheInterstitialShows) {
     }
 }
 
+TEST_F(SceneSwitch, AForcedInterstitialIgnoresThePacing) {
+    launch("FlipCard");
+    waitFor("an interstitial", MonetizationServices::Ads::HasInterstitialFixed);
+    ASSERT_FALSE(manager().ShouldShowAd());
+    record.clear();
+    manager().pakkaAdd = true;
+    manager().ShowInterStatialAds({.then = AfterAd::Reload});
+    wait(5);
+    EXPECT_EQ(record.ads("interstitial"), 1);
+    EXPECT_THAT(record.scenes(), ElementsAre("FlipCard"));
+}
+
 TEST_F(SceneSwitch, CountsDownBeforeTheInterstitial) {
     launch("FlipCard");
     makeInterstitialDue(GameType::FlipCard);

@@ -108,6 +108,14 @@ TEST_F(Hub, MysteryBoxOpensOneGameAndReportsItAsItsOwn) {
     EXPECT_EQ(record.events("Main_selection"), 0);
 }
 
+TEST_F(Hub, MysteryBoxOpensALockedGameWithoutUnlockingIt) {
+    launch("GameSelection");
+    hub().SelectionBtn = {hub().MiniRewardedCaller.front()->CallingBtn};
+    EXPECT_EQ(follow("Tile_MysteryBox"), "ShapePopit");
+    EXPECT_EQ(record.ads("rewarded"), 0);
+    EXPECT_EQ(settings::getInt("Tile_FigetPopit"), 0);
+}
+
 TEST_F(Hub, RemoteListsMoveTilesOneAfterAnotherAndHideSome) {
     std::vector<int> order(62);
     std::iota(order.begin(), order.end(), 0);
