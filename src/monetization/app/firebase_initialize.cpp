@@ -70,6 +70,45 @@ bool replaceFromRemote(const char* key, Record& record) {
     }
 }
 
+void GetLevelsFromRemoteDedivErid(FirebaseInitialize& game) {
+    replaceFromRemote(dedivEridKey, game.levelDataBlock);
+}
+
+void GetLevelsFromRemote(FirebaseInitialize& game) {
+    replaceFromRemote(virEvuvKey, game.levelList);
+}
+
+void GetLevelsBulletFromRemote(FirebaseInitialize& game) {
+    replaceFromRemote(veveviZoreziKey, game.LevelDataBulllet);
+}
+
+void GetLevelsVuzuVaDodevFromRemote(FirebaseInitialize& game) {
+    replaceFromRemote(vuzuVaDodevKey, game.LevelvuzuVadodev);
+}
+
+void GetLevelsVozazEredizFromRemote(FirebaseInitialize& game) {
+    replaceFromRemote(vudadAzarorKey, game.LevelvozazErediz);
+}
+
+void GetLevelsFromRemoteZozevAdu(FirebaseInitialize& game) {
+    replaceFromRemote(zozevAduKey, game.LeveldataZozevAduConfig);
+}
+
+void GetHirarchyFromRemoteObejctOn(FirebaseInitialize& game) {
+    if (!replaceFromRemote(hubVisibilityKey, game.HirarchyListObjectOn)) return;
+    shellLink->hubVisibilityArrived(game.HirarchyListObjectOn.HirarchyIndux);
+}
+
+void GetHirarchyFromRemote(FirebaseInitialize& game) {
+    if (!replaceFromRemote(hubOrderKey, game.HirarchyList)) return;
+    shellLink->hubOrderArrived(game.HirarchyList.HirarchyIndux);
+}
+
+void GetMetaEventsThresholds(FirebaseInitialize& game) {
+    if (!replaceFromRemote(thresholdsKey, game.MetaEventsthreshold)) return;
+    MetaCampaignEvents::Initialize(game.MetaEventsthreshold.Thresholds);
+}
+
 } // namespace
 
 void FirebaseInitialize::awake() {
@@ -130,19 +169,15 @@ void FirebaseInitialize::SetInterTimerDelays() {
 }
 
 void FirebaseInitialize::copyRecords() {
-    replaceFromRemote(dedivEridKey, levelDataBlock);
-    replaceFromRemote(virEvuvKey, levelList);
-    if (replaceFromRemote(hubVisibilityKey, HirarchyListObjectOn)) {
-        shellLink->hubVisibilityArrived(HirarchyListObjectOn.HirarchyIndux);
-    }
-    if (replaceFromRemote(hubOrderKey, HirarchyList)) shellLink->hubOrderArrived(HirarchyList.HirarchyIndux);
-    if (replaceFromRemote(thresholdsKey, MetaEventsthreshold)) {
-        MetaCampaignEvents::Initialize(MetaEventsthreshold.Thresholds);
-    }
-    replaceFromRemote(veveviZoreziKey, LevelDataBulllet);
-    replaceFromRemote(vuzuVaDodevKey, LevelvuzuVadodev);
-    replaceFromRemote(vudadAzarorKey, LevelvozazErediz);
-    replaceFromRemote(zozevAduKey, LeveldataZozevAduConfig);
+    GetLevelsFromRemoteDedivErid(*this);
+    GetLevelsFromRemote(*this);
+    GetHirarchyFromRemoteObejctOn(*this);
+    GetHirarchyFromRemote(*this);
+    GetMetaEventsThresholds(*this);
+    GetLevelsBulletFromRemote(*this);
+    GetLevelsVuzuVaDodevFromRemote(*this);
+    GetLevelsVozazEredizFromRemote(*this);
+    GetLevelsFromRemoteZozevAdu(*this);
 }
 
 void FirebaseInitialize::publishSequenceNames() const {

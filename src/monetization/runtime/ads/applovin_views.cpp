@@ -24,6 +24,8 @@ Position toMaxPosition(MRecPosition position) {
     return index < positions.size() ? positions[index] : Position::BottomCenter;
 }
 
+enum class AutoRefresh { NotSet, Enabled, Disabled };
+
 /// All that sets the two kinds of view apart, once they have been created.
 struct ViewTraits {
     AdKind kind;
@@ -74,7 +76,7 @@ protected:
                                 .paid = onMainThread(*this, &ApplovinView::onPaid),
                                 .clicked = onMainThread([](const auto&) { AdsManager::ExtendAppOpenTime(); })});
         platform::max().createView(traits.kind, this->adUnitId, toMaxPosition(position));
-        setAutoRefresh(true);
+        SetBannerAutoRefreshStatus(AutoRefresh::Enabled);
         this->isLoading = true;
     }
 
@@ -85,8 +87,9 @@ private:
         Message::Log(Tag::Applovin, fmt::format("Zentil_{} IS {} Applovin", traits.logName, state));
     }
 
-    void setAutoRefresh(bool on) {
-        if (std::exchange(refreshStatus, on) == on) return;
+    void SetBannerAutoRefreshStatus(AutoRefresh value) {
+        if (std::exchange(refreshStatus, value) == value) return;
+        const bool on = value == AutoRefresh::Enabled;
         Message::LogWarning(Tag::Applovin, on ? fmt::format("Zentil_{} REFRESH Applovin: Enabled", traits.logName)
                                               : traits.refreshOffLog);
         platform::max().setAutoRefresh(traits.kind, this->adUnitId, on);
@@ -96,14 +99,14 @@ private:
         this->isLoading = false;
         this->isLoaded = true;
         logState("LOADED");
-        setAutoRefresh(true);
+        SetBannerAutoRefreshStatus(AutoRefresh::Enabled);
         if (!this->honourWish()) Hide();
     }
 
     void onLoadFailed(const std::string& message) {
         this->isLoading = false;
         this->isLoaded = false;
-        setAutoRefresh(false);
+        SetBannerAutoRefreshStatus(AutoRefresh::Disabled);
         Hide();
         Message::LogError(Tag::Applovin,
                           fmt::format("Zentil_{} FAILED TO LOAD Applovin : {}", traits.logName, message));
@@ -112,7 +115,7 @@ private:
 
     void onPaid(const platform::AdInfo& ad) { reportAppLovinRevenue(this->AdType(), ad, traits.placement); }
 
-    std::optional<bool> refreshStatus;
+    AutoRefresh refreshStatus = AutoRefresh::NotSet;
 };
 
 class ApplovinBanner : public ApplovinView<BannerAdUnit, banner> {

@@ -23,6 +23,11 @@ void OnAppStateChanged(platform::Admob::AppState state) {
     if (isForeground) ThreadDispatcher::Enqueue(AdsManager::ShowAppOpen);
 }
 
+void AddTickables(std::vector<ITickable*>& tickables) {
+    tickables.push_back(&ThreadDispatcher::GetTickable());
+    tickables.push_back(&DelayedActionManager::GetTickable());
+}
+
 auto cycleLogger(std::string_view what) {
     return [what](bool value) {
         Message::Log(Tag::AppCycle, fmt::format("Zentil_{} changed: {}", what, trueOrFalse(value)));
@@ -32,7 +37,7 @@ auto cycleLogger(std::string_view what) {
 } // namespace
 
 void MonetizationRunner::start() {
-    tickables = {&ThreadDispatcher::GetTickable(), &DelayedActionManager::GetTickable()};
+    AddTickables(tickables);
     object().makePersistent();
     platform::admob().setAppStateHandler(OnAppStateChanged);
     DelayedActionManager::Add(callback(*this, &MonetizationRunner::CheckInternetPanelAvailability), internetCheckDelay,

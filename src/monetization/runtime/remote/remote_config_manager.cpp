@@ -89,6 +89,11 @@ public:
 private:
     enum class Stage { SettingDefaults, Fetching, Activating, Done };
 
+    void InvokeOnFetchComplete() { OnFetchComplete(); }
+    void InvokeOnFetchCompleteWithhSuccess(bool success, const std::string& message) {
+        OnFetchCompleteWithSuccess(success, message);
+    }
+
     /// Moves on, unless the service has already answered this step.
     bool advanceTo(Stage next) {
         if (stage >= next) return false;
@@ -108,13 +113,13 @@ private:
         if (!finished) {
             const std::string message = "RemoteConfig Retrieval hasn't finished.";
             log::error("Zentil_{}", message);
-            OnFetchCompleteWithSuccess(false, message);
+            InvokeOnFetchCompleteWithhSuccess(false, message);
         } else if (status != FetchStatus::Success) {
             const std::string message =
                 fmt::format("Zentil_RemoteConfig FetchComplete was unsuccessful info.LastFetchStatus : {0}",
                             status == FetchStatus::Failure ? "Failure" : "Pending");
             log::error("{}", message);
-            OnFetchCompleteWithSuccess(false, message);
+            InvokeOnFetchCompleteWithhSuccess(false, message);
         } else {
             platform::remoteConfig().activate([this] { onActivated(); });
         }
@@ -126,8 +131,8 @@ private:
             fmt::format("Zentil_RemoteConfig data loaded and ready for use. Last fetch time {0}.",
                         platform::remoteConfig().lastFetchTime());
         log::info("{}", message);
-        OnFetchComplete();
-        OnFetchCompleteWithSuccess(true, message);
+        InvokeOnFetchComplete();
+        InvokeOnFetchCompleteWithhSuccess(true, message);
     }
 
     platform::RemoteConfig::Defaults defaults;
