@@ -228,6 +228,14 @@ TEST_F(Overlay, ExitPanelStopsTimeAndLeavesThePopupFlagAsItWas) {
     EXPECT_FALSE(running());
 }
 
+TEST_F(Overlay, APlayerWhoDoesNotAcceptThePolicyCanQuit) {
+    launch();
+    wait(1);
+    back();
+    press("ExitYes");
+    EXPECT_FALSE(running());
+}
+
 TEST_F(Overlay, TurnsTheScreenAndIgnoresTheBackKeyInTheLandscapeGame) {
     launch("ReziZaredo");
     back();

@@ -108,9 +108,8 @@ void addOverlay(Object& scene) {
     addHomeButton(buttons, overlay);
     addNextGameButton(buttons, overlay);
 
-    Canvas& panels = addCanvas(owner, "OverlayPanels", {.order = order::overlayPanels});
-    addRateUsPanel(panels, overlay);
-    addExitPanel(panels, overlay);
+    addRateUsPanel(addCanvas(owner, "RateUsCanvas", {.order = order::rateUs}), overlay);
+    addExitPanel(addCanvas(owner, "ExitCanvas", {.order = order::exitPanel}), overlay);
 }
 
 } // namespace fb::shell

@@ -31,7 +31,9 @@ namespace order {
 inline constexpr int overlayButtons = 100;
 inline constexpr int countdown = 110;
 inline constexpr int covers = 120;
-inline constexpr int overlayPanels = 130;
+inline constexpr int rateUs = 130;
+/// Above the privacy and internet panels, so that a player who cannot get past them can still quit.
+inline constexpr int exitPanel = 1200;
 } // namespace order
 
 } // namespace fb::shell
