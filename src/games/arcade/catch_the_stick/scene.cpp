@@ -47,6 +47,21 @@ void addHand(Object& scene, Game& game) {
     game.Closehand = hand.Closedhand;
 }
 
+void addPetals(Object& scene) {
+    addParticles(scene.addChild("Breeze", {-5.8f, -1}), "Petals",
+                 {.sprites = {"catch_the_stick/petal"},
+                  .rate = 2.5f,
+                  .shape = EmitShape::Fan,
+                  .box = {0, 5, 0},
+                  .heading = -12,
+                  .spread = 14,
+                  .life = 7,
+                  .speed = {1.4f, 2.4f},
+                  .size = {0.22f, 0.38f},
+                  .spin = {-120, 120},
+                  .tumble = {90, 220}});
+}
+
 void addResultPanel(Canvas& canvas, Game& game) {
     auto panel =
         kit::panel(canvas, "Result", {.title = "Well Caught!", .icon = "catch_the_stick/closed", .hue = kit::amber});
@@ -68,6 +83,7 @@ void addResultPanel(Canvas& canvas, Game& game) {
 void buildScene(Object& scene) {
     addCamera(scene);
     addBackdrop(scene, "catch_the_stick/garden");
+    addPetals(scene);
     addNextGameIcon(scene);
     auto& game = scene.addChild("Game").add<Game>();
     game.GameName = "CatchTheStick";

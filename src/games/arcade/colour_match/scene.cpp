@@ -18,8 +18,8 @@ Template blockTemplate(const Colour& colour) {
     return {"Block", [colour](Object& block) {
                 addBody2D(block.setTag(colour.tag),
                           {.gravityScale = 1.2f, .linearDamping = 1.3f, .freeze = {.rotation = true}});
-                addCircleCollider(block, 0.5f);
-                addTrail(block, {.width = 0.9f, .color = colour.hue.light.withAlpha(0.6f), .order = 1});
+                addCircleCollider(block, 0.7f);
+                addTrail(block, {.width = 1.3f, .color = colour.hue.light.withAlpha(0.6f), .order = 1});
                 addSprite(block, "colour_match/block_" + std::string(colour.hue.name), {.order = 2});
                 auto& script = block.add<ColorMatchSpawnPrefab>();
                 script.hitSounds = assets::clips("colour_match/hit_");
@@ -70,7 +70,7 @@ void addBursts(Object& scene, Game& game) {
 ColorMatchGameStart& addStartPanel(Canvas& canvas) {
     auto panel =
         kit::panel(canvas, "Start", {.title = "Colour Match", .hue = kit::violet, .lift = 270, .startsShown = true});
-    panel.picture("colour_match/block_mint", 170);
+    panel.picture("colour_match/block_mint", 160);
     // Barely dimmed, so that the square's colours can be learnt before the first block.
     panel.object().require<Graphic>().setAlpha(0.15f);
     panel.paragraph("Tap left or right to turn.\nCatch each block on its colour!");
@@ -97,7 +97,7 @@ void addGameOverPanel(Canvas& canvas, Game& game) {
 
 void buildScene(Object& scene) {
     addCamera(scene);
-    addBackdrop(scene, "colour_match/night");
+    addBackdrop(scene, "colour_match/fair");
     addNextGameIcon(scene);
     auto& game = scene.addChild("Game").add<Game>();
     game.audioSource = addAudioSource(game.object());
@@ -113,7 +113,7 @@ void buildScene(Object& scene) {
     game.scoreText = kit::pill(canvas, "Score", "", {.at = {-310, -290}, .size = {380, 100}, .anchor = anchor::top},
                                {.hue = kit::cream});
     game.bestText = kit::label(canvas, "Best", "", {.at = {310, -290}, .size = {380, 100}, .anchor = anchor::top},
-                               {.color = kit::amber.light});
+                               {.color = kit::amber.light, .outline = kit::ink.lip});
     ColorMatchGameStart& start = addStartPanel(canvas);
     start.gameScripts = {game.SM, difficulty, square};
     for (const auto& script : start.gameScripts) script->setEnabled(false);

@@ -19,6 +19,17 @@ constexpr float squareMass = 0.64f;
 const Vec2 squareSize{0.7f, 0.7f};
 const Vec2 platformSize{1.1f, 0.5f};
 
+/// A strip of landscape that stands on the bottom of the screen.
+struct Distance {
+    const char* picture;
+    float height;
+    float tilesPerUnit;
+};
+
+constexpr Distance distances[] = {{"perfect_jump/peaks", 4.24f, 0.012f},
+                                  {"perfect_jump/pines", 3.15f, 0.035f},
+                                  {"perfect_jump/clouds", 2.54f, 0.07f}};
+
 /// Slides a tiled picture that travels with the camera, so that it seems to lie far behind.
 class Parallax : public Component {
 public:
@@ -36,7 +47,8 @@ void buildPlatform(Object& object) {
     auto& platform = object.setTag(platformTag).add<Obstacle>();
     addBody2D(object, {.type = BodyType::Kinematic, .angularDamping = 0});
     addBoxCollider(object, platformSize);
-    platform.look = addSprite(object, "perfect_jump/platform", {.width = platformSize.x, .order = 1});
+    platform.look = addSprite(object, "perfect_jump/platform", {.width = 1.25f, .order = 1});
+    addSprite(object, "perfect_jump/rock", {.width = 1.7f});
     platform.look->becameInvisible.subscribe(platform, &Obstacle::onLeftView);
 }
 
@@ -47,8 +59,8 @@ void addSquare(Object& scene, Game& game) {
     game.playerRigidbody2D = square.rb = addBody2D(object, {.mass = squareMass, .angularDamping = 0});
     addBoxCollider(object, squareSize);
     game.PlayerSprite = square.spriteRenderer =
-        addSprite(object, "perfect_jump/square", {.width = squareSize.x, .order = 2});
-    game.PlayerTrails = square.TrailRenderer = addTrail(object, {.width = 0.45f, .lifetime = 0.35f});
+        addSprite(object, "perfect_jump/square", {.at = {0, -squareSize.y / 2}, .width = 0.92f, .order = 2});
+    game.PlayerTrails = square.TrailRenderer = addTrail(object, {.width = 0.6f, .lifetime = 0.35f});
     square.spriteRenderer->becameInvisible.subscribe(square, &PerfectJumPlayer::onLeftView);
 }
 
@@ -59,16 +71,20 @@ void addView(Object& scene, Game& game) {
     follow.xOffset = 1.3f;
     follow.uIManager = game.uIManager;
     addBackdrop(scene, "perfect_jump/night");
-    addSprite(game.cam, "perfect_jump/clouds",
-              {.at = {0, -4.2f}, .width = 7, .height = 3.6f, .order = -1, .z = 10, .fit = SpriteFit::Tiled})
-        .object()
-        .add<Parallax>(0.05f);
+    int order = -static_cast<int>(std::size(distances));
+    for (const Distance& distance : distances) {
+        const Vec2 at{0, distance.height / 2 - cameraSize};
+        addSprite(game.cam, distance.picture,
+                  {.at = at, .width = 7, .height = distance.height, .order = order++, .z = 10, .fit = SpriteFit::Tiled})
+            .object()
+            .add<Parallax>(distance.tilesPerUnit);
+    }
 }
 
 void addMainMenu(Canvas& canvas, Game& game) {
     Object& menu = addBox(canvas, "MainMenu");
     kit::breathe(kit::label(menu, "Title", "Perfect Jump", {.at = {0, 620}, .size = {960, 190}},
-                            {.size = 140, .color = kit::amber.light}));
+                            {.size = 140, .color = kit::amber.light, .outline = kit::ink.lip}));
     game.scoreManager->highScoreLabel =
         kit::pill(menu, "Best", "0", {.at = {0, 440}, .size = {320, 110}}, {.icon = "kit/crown", .hue = kit::cream});
     kit::hand(menu, {.path = {{200, -260}}, .caption = "Tap to jump, and keep tapping!", .captionAt = {0, -620}});
@@ -81,8 +97,8 @@ void addGameplay(Canvas& canvas, Game& game) {
     const Place pausePlace{.at = {-110, -290}, .size = kit::squareButton, .anchor = anchor::topRight};
     kit::button(hud, "Pause", pausePlace, {.icon = "kit/pause", .hue = kit::violet, .silent = true})
         .onClick(game.uIManager, &Screens::ShowPauseMenu);
-    Text& banner = kit::label(hud, "Perfect", "Perfect!", {.at = {0, 560}, .size = {700, 170}},
-                              {.size = 130, .color = kit::amber.light});
+    Text& banner = kit::label(hud, "Perfect", "Perfect!", {.at = {0, 690}, .size = {640, 150}},
+                              {.size = 120, .color = kit::amber.light, .outline = kit::ink.lip});
     banner.setAlpha(0);
     const Clip show = Clip("Show").scale({{0, 0.4f}, {0.2f, 1, Ease::OutBack}}).alpha(banner, {{0.5f, 1}, {0.7f, 0}});
     game.perfectAnimator = banner.object().setLocalAngle(6).add<Animator>().addState(show);

@@ -56,6 +56,8 @@ Object& addGlass(Object& scene, Game& game, const kit::Hue& drink, Vec2 at) {
     Object& glass = scene.addChild("Glass", at).setTag("Wall").setLayer(boundaryLayerName).setActive(false);
     addPolylineCollider(glass, {{-1.45f, 3.3f}, {-1.05f, 0.2f}, {1.05f, 0.2f}, {1.45f, 3.3f}}, 0.08f);
     kit::popInWhenShown(addSprite(glass, "ping_ball/glass_" + std::string(drink.name), {.order = 3}));
+    // It reaches out from the nearer post of the bar.
+    addSprite(glass, "ping_ball/shelf", {.at = {at.x < 0 ? -0.8f : 0.8f, -0.2f}});
 
     auto& mouth = glass.addChild(glassMouthName, {0, 1.5f}).add<GlassController>();
     addBoxCollider(mouth.object(), {1.2f, 0.8f}, {.trigger = true});

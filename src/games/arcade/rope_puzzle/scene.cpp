@@ -11,8 +11,8 @@
 namespace fb::rope_puzzle {
 namespace {
 
-const Vec2 canSize{0.9f, 1.3f};
-constexpr float weightRadius = 0.55f;
+const Vec2 canSize{0.98f, 1.44f};
+constexpr float weightRadius = 0.62f;
 constexpr float counterY = -6.2f;
 constexpr float catchRadius = 1.5f;
 
@@ -98,9 +98,12 @@ void addCan(Object& scene, Vec2 foot, const kit::Hue& hue) {
     addBoxCollider(can, canSize, {.trigger = true});
     Object& model = can.addChild("Model").setLocalEuler({-12, 0, 0});
     const float radius = canSize.x / 2;
-    model.add<MeshRenderer>(mesh::cylinder(radius, canSize.y, 0.06f), Material{.color = rgb(0xE6EBF5), .metal = 0.5f});
-    model.add<MeshRenderer>(mesh::cylinder(radius + 0.01f, 0.95f), Material{.color = hue.main, .gloss = 0.8f});
-    model.add<MeshRenderer>(mesh::cylinder(radius + 0.02f, 0.26f), Material{.color = kit::cream.main});
+    model.add<MeshRenderer>(mesh::cylinder(radius, canSize.y, 0.06f), Material{.color = rgb(0xB4BED6), .metal = 0.5f});
+    model.add<MeshRenderer>(mesh::cylinder(radius + 0.01f, 1.14f),
+                            Material{.color = hue.main, .gloss = 0.8f, .emission = 0.45f});
+    model.add<MeshRenderer>(mesh::cylinder(radius + 0.02f, 0.26f),
+                            Material{.color = kit::cream.main, .emission = 0.6f});
+    addSprite(can, "rope_puzzle/badge", {.at = {0, -0.08f}, .width = 0.62f, .order = 1, .z = -1});
 }
 
 void addShelvedCan(Object& scene, Vec2 foot, const kit::Hue& hue) {
