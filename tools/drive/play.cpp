@@ -26,10 +26,6 @@ bool playRound(const Round& round, std::uint64_t seed) {
 bool play(const Options& options) {
     std::vector<Job> jobs;
     for (const std::string& scene : chosenScenes(options, true)) {
-        if (options.scene == "all" && !findPlayer(scene)) {
-            log::notice(scene + " has no scripted player");
-            continue;
-        }
         for (const Round& round : roundsOf(scene, options)) {
             const auto onCrash = [round](const std::string& cause) {
                 printError(fmt::format("{} crashed: {}", round.scene, cause));

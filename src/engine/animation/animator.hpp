@@ -46,7 +46,6 @@ public:
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
     void setBool(std::string_view name, bool value) { setInt(name, value); }
-    bool getBool(std::string_view name) const { return getInt(name) != 0; }
     void setInt(std::string_view name, int value);
     int getInt(std::string_view name) const;
 

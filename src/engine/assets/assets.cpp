@@ -47,10 +47,6 @@ std::vector<AudioClip> clips(std::string_view prefix) {
     return beginningWith<AudioClip>(manifest().clips, prefix);
 }
 
-bool hasPack(std::string_view name) {
-    return manifest().packs.contains(name);
-}
-
 std::vector<std::string> pack(std::string_view name) {
     const auto found = manifest().packs.find(name);
     if (found == manifest().packs.end()) throw AssetError(fmt::format("There is no pack \"{}\"", name));

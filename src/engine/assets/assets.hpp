@@ -27,8 +27,6 @@ std::vector<std::string> list(std::string_view prefix);
 std::vector<Sprite> sprites(std::string_view prefix);
 std::vector<AudioClip> clips(std::string_view prefix);
 
-bool hasPack(std::string_view name);
-
 /// The names of all that a pack holds. Throws `AssetError` if there is no such pack.
 std::vector<std::string> pack(std::string_view name);
 

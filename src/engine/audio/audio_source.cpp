@@ -90,13 +90,6 @@ float AudioSource::time() const {
     return voice ? static_cast<float>(voice->position) : 0;
 }
 
-void AudioSource::setTime(float seconds) {
-    if (Voice* voice = mixer->clipVoiceOf(*this)) {
-        voice->position = std::clamp(seconds, 0.f, clip().length());
-        voice->moved = true;
-    }
-}
-
 void AudioSource::awake() {
     woken_ = true;
     if (!enabled() || !object().isActive()) stop();

@@ -55,7 +55,6 @@ public:
     bool isPlaying() const;
     /// Seconds into the clip.
     float time() const;
-    void setTime(float seconds);
 
 protected:
     void awake() override;

@@ -72,7 +72,7 @@ public:
         if (voice.speed() > 0) alSourcef(name_, AL_PITCH, voice.speed());
         // Music that was slow to decode catches up; an effect never loses its attack.
         const bool late = now == AL_INITIAL && isMusic(voice.clip);
-        if (late || voice.moved) alSourcef(name_, AL_SEC_OFFSET, static_cast<float>(voice.position));
+        if (late) alSourcef(name_, AL_SEC_OFFSET, static_cast<float>(voice.position));
 
         const bool wanted = voice.sounding() && !held;
         if (wanted && (now == AL_INITIAL || now == AL_PAUSED)) alSourcePlay(name_);

@@ -60,7 +60,6 @@ void Mixer::advance(double seconds) {
 void Mixer::updateDevice() {
     if (device_) device_->mirror(voices_, masterVolume, held());
     std::erase_if(voices_, [](const Voice& voice) { return voice.stopped; });
-    for (Voice& voice : voices_) voice.moved = false;
 }
 
 std::vector<float> Mixer::heard(std::size_t count) {

@@ -25,9 +25,8 @@ struct Voice {
     /// Seconds into the clip.
     double position = 0;
     bool paused = false;
-    /// These two stand until the device has been told.
+    /// Stands until the device has been told.
     bool stopped = false;
-    bool moved = false;
 
     float gain() const { return !source ? volume : source->muted() ? 0 : volume * source->volume(); }
     float speed() const { return std::max(0.f, source ? source->pitch() : pitch); }

@@ -64,11 +64,6 @@ int Date::daysSince(Date earlier) const {
     return static_cast<int>((sys_days{calendarDay(*this)} - sys_days{calendarDay(earlier)}).count());
 }
 
-Date Date::plusDays(int days) const {
-    const std::chrono::year_month_day later = std::chrono::sys_days{calendarDay(*this)} + std::chrono::days{days};
-    return {int{later.year()}, static_cast<int>(unsigned{later.month()}), static_cast<int>(unsigned{later.day()})};
-}
-
 namespace clock {
 
 double now() {

@@ -18,7 +18,6 @@ struct Date {
     static std::optional<Date> parse(std::string_view text);
     std::string text() const;
     int daysSince(Date earlier) const;
-    Date plusDays(int days) const;
     auto operator<=>(const Date&) const = default;
 };
 

@@ -35,15 +35,6 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float step) {
     return stepTowards(from, to, step);
 }
 
-Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delta) {
-    const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * delta);
-    const Vec3 offset = from - to;
-    const Vec3 drift = (velocity + offset * stiffness) * delta;
-    velocity = (velocity - drift * stiffness) * decay;
-    return to + (offset + drift) * decay;
-}
-
 float repeat(float value, float period) {
     if (period <= 0) return 0;
     const float rest = value - std::floor(value / period) * period;

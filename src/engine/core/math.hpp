@@ -48,8 +48,6 @@ float inverseLerp(float from, float to, float value);
 float moveTowards(float from, float to, float step);
 Vec2 moveTowards(Vec2 from, Vec2 to, float step);
 Vec3 moveTowards(Vec3 from, Vec3 to, float step);
-/// One step of a critically damped approach that takes about `smoothTime`; `velocity` carries over between steps.
-Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delta);
 /// The floored remainder: from 0 up to `period`, also for a negative value.
 float repeat(float value, float period);
 float pingPong(float value, float length);

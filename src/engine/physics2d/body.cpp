@@ -82,10 +82,6 @@ void Body2D::movePosition(Vec2 worldPoint) {
     if (physics2d::isWithinWorld(worldPoint)) positionGoal_ = worldPoint;
 }
 
-void Body2D::moveRotation(float worldAngle) {
-    angleGoal_ = tame(worldAngle);
-}
-
 void Body2D::onEnable() {
     space().add(*this);
 }
@@ -95,7 +91,6 @@ void Body2D::onDisable() {
     force_ = {0, 0};
     torque_ = 0;
     positionGoal_.reset();
-    angleGoal_.reset();
     space().remove(*this);
 }
 

@@ -97,7 +97,6 @@ public:
     /// Travels there during the next step, pushing what it meets; a dynamic body is stopped by what is in its way.
     /// The last call before the step wins, and the body's own velocity is kept for afterwards.
     void movePosition(Vec2 worldPoint);
-    void moveRotation(float worldAngle);
 
 private:
     friend class physics2d::Solver;
@@ -119,7 +118,6 @@ private:
     Vec2 force_{0};
     float torque_ = 0;
     std::optional<Vec2> positionGoal_;
-    std::optional<float> angleGoal_;
 };
 
 inline Body2D& addBody2D(Object& object, const BodyOptions2D& options = {}) {

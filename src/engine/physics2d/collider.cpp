@@ -38,10 +38,6 @@ Vec2 Collider2D::closestPoint(Vec2 point) const {
     return nearest.distance == 0 ? point : nearest.to;
 }
 
-bool Collider2D::isTouching(const Collider2D& other) const {
-    return space().contacts.has(*this, other);
-}
-
 void Collider2D::invalidate() {
     space().invalidate(*this);
 }

@@ -44,8 +44,6 @@ public:
     bool contains(Vec2 point) const;
     /// The point itself when it lies inside.
     Vec2 closestPoint(Vec2 point) const;
-    /// Whether the two were in contact at the last physics step.
-    bool isTouching(const Collider2D& other) const;
 
 protected:
     explicit Collider2D(const ColliderOptions2D& options)
@@ -123,7 +121,6 @@ public:
 
     const std::vector<Path>& paths() const { return paths_; }
     void setPaths(std::vector<Path> paths);
-    void setPath(Path path) { setPaths({std::move(path)}); }
 
 private:
     void build(physics2d::Shape& shape, const physics2d::Mapping& mapping) const override;

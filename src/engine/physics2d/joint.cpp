@@ -10,11 +10,6 @@ void Joint2D::setConnectedBody(Ref<Body2D> body) {
     rejoin();
 }
 
-void Joint2D::setAnchor(Vec2 anchor) {
-    link_.anchor = anchor;
-    rejoin();
-}
-
 void Joint2D::setConnectedAnchor(std::optional<Vec2> anchor) {
     link_.connectedAnchor = anchor;
     rejoin();
@@ -63,10 +58,5 @@ DistanceJoint2D::DistanceJoint2D(const DistanceOptions2D& options)
       slack_(options.slack),
       frequency_(options.frequency),
       dampingRatio_(options.dampingRatio) {}
-
-void DistanceJoint2D::setLength(float length) {
-    length_ = length;
-    rejoin();
-}
 
 } // namespace fb

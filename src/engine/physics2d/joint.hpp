@@ -17,8 +17,6 @@ public:
 
     Body2D* connectedBody() const { return link_.connected.get(); }
     void setConnectedBody(Ref<Body2D> body);
-    /// A point in the space of the joint's own object.
-    void setAnchor(Vec2 anchor);
     /// A point in the space of the connected body's object, or of the world. Left empty, it is taken from where the
     /// two stand at the joint's first step.
     void setConnectedAnchor(std::optional<Vec2> anchor);
@@ -118,8 +116,6 @@ struct DistanceOptions2D {
 class DistanceJoint2D : public Joint2D {
 public:
     explicit DistanceJoint2D(const DistanceOptions2D& options = {});
-
-    void setLength(float length);
 
 private:
     friend class physics2d::JointSolver;

@@ -214,9 +214,8 @@ void Solver::layRail(BodyRecord& record) {
 void Solver::drive(BodyRecord& record) {
     const Body2D& body = *record.body;
     b2Body& native = *record.native;
-    const float turn = body.angleGoal_ ? nearestTurn(radians(*body.angleGoal_), native.GetAngle()) - native.GetAngle()
-                                       : radians(body.angularVelocity_) * clock::fixedDelta;
-    const float spin = body.isDynamic() && body.freeze().rotation && !body.angleGoal_ ? 0 : turn / clock::fixedDelta;
+    const float turn = radians(body.angularVelocity_) * clock::fixedDelta;
+    const float spin = body.isDynamic() && body.freeze().rotation ? 0 : turn / clock::fixedDelta;
     Vec2 velocity = body.velocity_;
     if (body.positionGoal_) {
         const Frame goal = Frame::at(*body.positionGoal_, native.GetAngle() + spin * clock::fixedDelta);
@@ -230,27 +229,24 @@ void Solver::drive(BodyRecord& record) {
     if (std::abs(spin - native.GetAngularVelocity()) > 1e-6f * std::abs(spin)) native.SetAngularVelocity(spin);
     native.SetGravityScale(body.positionGoal_ ? 0 : tame(body.gravityScale()));
     native.SetLinearDamping(body.positionGoal_ ? 0 : std::max(tame(body.linearDamping()), 0.f));
-    native.SetAngularDamping(body.angleGoal_ ? 0 : std::max(tame(body.angularDamping()), 0.f));
+    native.SetAngularDamping(std::max(tame(body.angularDamping()), 0.f));
     if (body.positionGoal_) native.SetAwake(true);
     if (body.force_ != Vec2{0} && !body.positionGoal_) native.ApplyForceToCenter(toNative(body.force_), true);
-    if (body.torque_ != 0 && !body.angleGoal_) native.ApplyTorque(body.torque_, true);
+    if (body.torque_ != 0) native.ApplyTorque(body.torque_, true);
 }
 
 void Solver::arrive(const Departure& departure) {
     Body2D& body = *departure.record->body;
     b2Body& native = *departure.record->native;
-    if (!body.isDynamic() && (body.positionGoal_ || body.angleGoal_)) {
+    if (!body.isDynamic() && body.positionGoal_) {
         // The library caps the way that a body covers in one step, but nothing may hold back a kinematic one.
-        native.SetTransform(body.positionGoal_ ? toNative(*body.positionGoal_) : native.GetPosition(),
-                            body.angleGoal_ ? nearestTurn(radians(*body.angleGoal_), native.GetAngle())
-                                            : native.GetAngle());
+        native.SetTransform(toNative(*body.positionGoal_), native.GetAngle());
     }
     if (!body.positionGoal_) body.velocity_ = fromNative(native.GetLinearVelocity()) * freeAxes(body);
-    if (!body.angleGoal_) body.angularVelocity_ = degrees(native.GetAngularVelocity());
+    body.angularVelocity_ = degrees(native.GetAngularVelocity());
     body.force_ = {0, 0};
     body.torque_ = 0;
     body.positionGoal_.reset();
-    body.angleGoal_.reset();
     moveObject(departure);
 }
 

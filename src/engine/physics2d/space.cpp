@@ -216,8 +216,7 @@ Balance Space::balanceOf(const Body2D& body) {
 bool Space::needsSolver() const {
     return std::ranges::any_of(bodies_, [](const auto& entry) {
         const Body2D& body = *entry.second.body;
-        return body.isDynamic() || body.velocity_ != Vec2{0} || body.angularVelocity_ != 0 || body.positionGoal_ ||
-               body.angleGoal_;
+        return body.isDynamic() || body.velocity_ != Vec2{0} || body.angularVelocity_ != 0 || body.positionGoal_;
     });
 }
 

@@ -37,10 +37,6 @@ Vec3 Collider3D::closestPoint(Vec3 point) const {
     return solid().closestPoint(point);
 }
 
-bool Collider3D::isTouching(const Collider3D& other) const {
-    return space().contacts.has(*this, other);
-}
-
 void Collider3D::invalidate() {
     space().invalidate(*this);
 }

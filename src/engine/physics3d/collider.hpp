@@ -34,8 +34,6 @@ public:
 
     /// In world space. The point itself when it lies inside.
     Vec3 closestPoint(Vec3 point) const;
-    /// Whether the two were in contact at the last physics step.
-    bool isTouching(const Collider3D& other) const;
     /// The shape as it stands in the world now.
     physics3d::Solid solid() const;
 

@@ -73,11 +73,6 @@ Vec2 Camera::worldToScreen(Vec3 point) const {
     return (across / viewSize(distanceTo(point)) + 0.5f) * screen::size();
 }
 
-Rect Camera::visibleArea(float planeZ) const {
-    const Vec3 eye = object().position();
-    return Rect::around(eye, viewSize(std::abs(planeZ - eye.z)));
-}
-
 View Camera::view() const {
     const Object& pose = object();
     View view{.eye = pose.position(),

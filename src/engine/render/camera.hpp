@@ -46,8 +46,6 @@ public:
 
     /// The width and height in view, which only for a perspective camera depend on the distance.
     Vec2 viewSize(float distance = 10) const;
-    /// What is in view of the plane z = `planeZ`, for a camera that looks straight at it.
-    Rect visibleArea(float planeZ = 0) const;
     View view() const;
 
 protected:

@@ -126,15 +126,3 @@ std::vector<TextLayout::Letter> styledLetters(std::string_view text, const TextF
 }
 
 } // namespace fb::render
-
-std::string fb::plainText(std::string_view richText) {
-    const TextFormat format;
-    render::OpenTags tags(format);
-    std::string plain;
-    while (!richText.empty()) {
-        if (tags.consume(richText)) continue;
-        plain += richText.front();
-        richText.remove_prefix(1);
-    }
-    return plain;
-}

@@ -97,7 +97,4 @@ private:
     int lines_ = 0;
 };
 
-/// The text without its rich-text tags.
-std::string plainText(std::string_view richText);
-
 } // namespace fb

@@ -23,6 +23,10 @@ int getInt(std::string_view key, int fallback) {
     return get(key, fallback);
 }
 
+int getCount(std::string_view key, int fallback) {
+    return std::max(getInt(key, fallback), 0);
+}
+
 float getFloat(std::string_view key, float fallback) {
     return get(key, fallback);
 }

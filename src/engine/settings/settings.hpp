@@ -11,6 +11,8 @@ namespace fb::settings {
 [[nodiscard]] float getFloat(std::string_view key, float fallback = 0);
 [[nodiscard]] std::string getText(std::string_view key, std::string_view fallback = {});
 [[nodiscard]] bool has(std::string_view key);
+/// An int entry that cannot be negative, such as a score or a balance. One that is reads as 0.
+[[nodiscard]] int getCount(std::string_view key, int fallback = 0);
 
 void setInt(std::string_view key, int value);
 void setFloat(std::string_view key, float value);

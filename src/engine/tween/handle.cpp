@@ -161,8 +161,4 @@ Sequence Sequence::call(Action action) const {
     return append(Tween(callbackPart(std::move(action))));
 }
 
-Sequence Sequence::callAt(float time, Action action) const {
-    return insert(time, Tween(callbackPart(std::move(action))));
-}
-
 } // namespace fb

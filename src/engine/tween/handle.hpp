@@ -117,7 +117,6 @@ public:
     Sequence insert(float time, const Tween& part) const;
     Sequence interval(float seconds) const;
     Sequence call(Action action) const;
-    Sequence callAt(float time, Action action) const;
 };
 
 } // namespace fb

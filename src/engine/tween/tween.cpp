@@ -18,8 +18,6 @@ constexpr Channel localPosition{[](Object& object) { return object.localPosition
                                 [](Object& object, Vec3 value) { object.setLocalPosition(value); }};
 constexpr Channel anchoredPosition{[](Object& object) { return Vec3{object.rect().anchoredPosition(), 0}; },
                                    [](Object& object, Vec3 value) { object.rect().setAnchoredPosition(Vec2{value}); }};
-constexpr Channel sizeDelta{[](Object& object) { return Vec3{object.rect().sizeDelta(), 0}; },
-                            [](Object& object, Vec3 value) { object.rect().setSizeDelta(Vec2{value}); }};
 constexpr Channel localScale{[](Object& object) { return object.scale(); },
                              [](Object& object, Vec3 value) { object.setScale(value); }};
 constexpr Channel worldEuler{[](Object& object) { return toEuler(object.rotation()); },
@@ -118,10 +116,6 @@ Tween moveY(ObjectArg target, float to, float duration) {
     return slide(target, worldPosition, onlyY, to, duration);
 }
 
-Tween moveZ(ObjectArg target, float to, float duration) {
-    return slide(target, worldPosition, onlyZ, to, duration);
-}
-
 Tween localMove(ObjectArg target, Vec3 to, float duration) {
     return slide(target, localPosition, all, to, duration);
 }
@@ -138,10 +132,6 @@ Tween localMoveY(ObjectArg target, float to, float duration) {
     return slide(target, localPosition, onlyY, to, duration);
 }
 
-Tween localMoveZ(ObjectArg target, float to, float duration) {
-    return slide(target, localPosition, onlyZ, to, duration);
-}
-
 Tween anchoredMove(ObjectArg target, Vec2 to, float duration) {
     return slide(target, anchoredPosition, flat, to, duration);
 }
@@ -152,10 +142,6 @@ Tween anchoredMoveX(ObjectArg target, float to, float duration) {
 
 Tween anchoredMoveY(ObjectArg target, float to, float duration) {
     return slide(target, anchoredPosition, onlyY, to, duration);
-}
-
-Tween size(ObjectArg target, Vec2 to, float duration) {
-    return slide(target, sizeDelta, flat, to, duration);
 }
 
 Tween scale(ObjectArg target, float to, float duration) {
@@ -229,16 +215,6 @@ Tween punchAngle(ObjectArg target, float amount, float duration, const PunchOpti
 
 Tween shakePosition(ObjectArg target, float duration, const ShakeOptions& options) {
     return shake(poseOf(target, localPosition, all), duration, options);
-}
-
-Tween shakeScale(ObjectArg target, float duration, const ShakeOptions& options) {
-    return shake(poseOf(target, localScale, all), duration, options);
-}
-
-Tween shakeAngle(ObjectArg target, float duration, const ShakeOptions& options) {
-    ShakeOptions oneAxis = options;
-    oneAxis.axes = {1, 0, 0};
-    return shake(poseOf(target, localEuler, onlyZ), duration, oneAxis);
 }
 
 Tween call(Target owner, float delay, Action action) {

@@ -21,18 +21,14 @@ Tween move(ObjectArg target, Vec3 to, float duration);
 Tween move(ObjectArg target, Vec2 to, float duration);
 Tween moveX(ObjectArg target, float to, float duration);
 Tween moveY(ObjectArg target, float to, float duration);
-Tween moveZ(ObjectArg target, float to, float duration);
 Tween localMove(ObjectArg target, Vec3 to, float duration);
 Tween localMove(ObjectArg target, Vec2 to, float duration);
 Tween localMoveX(ObjectArg target, float to, float duration);
 Tween localMoveY(ObjectArg target, float to, float duration);
-Tween localMoveZ(ObjectArg target, float to, float duration);
 
 Tween anchoredMove(ObjectArg target, Vec2 to, float duration);
 Tween anchoredMoveX(ObjectArg target, float to, float duration);
 Tween anchoredMoveY(ObjectArg target, float to, float duration);
-/// Changes the rectangle's `sizeDelta`.
-Tween size(ObjectArg target, Vec2 to, float duration);
 
 Tween scale(ObjectArg target, float to, float duration);
 Tween scale(ObjectArg target, Vec2 to, float duration);
@@ -87,8 +83,6 @@ struct ShakeOptions {
 };
 // A shake jolts a local value about, and ends where it began.
 Tween shakePosition(ObjectArg target, float duration, const ShakeOptions& options = {});
-Tween shakeScale(ObjectArg target, float duration, const ShakeOptions& options = {});
-Tween shakeAngle(ObjectArg target, float duration, const ShakeOptions& options = {});
 
 /// Any float, int, vector or colour of a component: `tween::to(line, &Line::width, &Line::setWidth, 0.2f, 1)`.
 /// The getter and the setter may also be lambdas that take the component first.

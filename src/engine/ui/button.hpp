@@ -25,23 +25,4 @@ private:
     }
 };
 
-/// A switch that a click turns on or off.
-class Toggle : public Control, public ClickHandler {
-public:
-    /// The mark, if there is one, shows while the toggle is on.
-    explicit Toggle(bool on = false, ObjectArg mark = {});
-
-    bool isOn() const { return on_; }
-    void setOn(bool on);
-    void setOnQuietly(bool on);
-
-    Event<bool> changed;
-
-private:
-    void onPointerClick(const PointerEvent&) override;
-
-    bool on_ = false;
-    Ref<Object> mark_;
-};
-
 } // namespace fb

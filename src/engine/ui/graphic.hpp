@@ -22,9 +22,6 @@ public:
     /// object has a pointer handler, such as a `Button`.
     void setTakesTouches(bool takes) { takesTouches_ = takes; }
     std::optional<bool> takesTouches() const { return takesTouches_; }
-    /// Lets a finger miss the rectangle by this much.
-    void setTouchMargin(float margin) { touchMargin_ = margin; }
-    float touchMargin() const { return touchMargin_; }
 
     /// A graphic that is not maskable shows whole, whatever masks lie above it.
     void setMaskable(bool maskable) { maskable_ = maskable; }
@@ -33,7 +30,6 @@ public:
 private:
     Color color_;
     std::optional<bool> takesTouches_;
-    float touchMargin_ = 0;
     bool maskable_ = true;
 };
 

@@ -20,12 +20,6 @@ void Slider::setValueQuietly(float value) {
     showValue();
 }
 
-void Slider::setRange(float min, float max) {
-    options_.min = min;
-    options_.max = max;
-    setValue(options_.value);
-}
-
 void Slider::onPointerDown(const PointerEvent& event) {
     Control::onPointerDown(event);
     const bool onHandle = options_.handle && ui::contains(options_.handle, event.position);

@@ -24,9 +24,7 @@ public:
     float value() const { return options_.value; }
     void setValue(float value);
     void setValueQuietly(float value);
-    float minValue() const { return options_.min; }
     float maxValue() const { return options_.max; }
-    void setRange(float min, float max);
     /// The value from 0 to 1.
     float fraction() const { return inverseLerp(options_.min, options_.max, options_.value); }
 

@@ -69,7 +69,7 @@ private:
         // A handler on a canvas is there for what rises to it, and must not make the whole screen a target.
         if (!graphic) return !maskedOut && !traits.canvas && pierces(object, ray_) && hasPointerHandler(object);
         if (!graphic->enabled() || (maskedOut && graphic->maskable())) return false;
-        if (!pierces(object, ray_, graphic->touchMargin())) return false;
+        if (!pierces(object, ray_)) return false;
         return graphic->takesTouches().value_or(hasPointerHandler(object));
     }
 

@@ -30,21 +30,6 @@ Text& Text::setFontSize(float size) {
     return *this;
 }
 
-Text& Text::setAlign(TextAlign align) {
-    style_.align = align;
-    return *this;
-}
-
-Text& Text::setOutline(const TextOutline& outline) {
-    style_.outline = outline;
-    return *this;
-}
-
-Text& Text::setShadow(const TextShadow& shadow) {
-    style_.shadow = shadow;
-    return *this;
-}
-
 TextFormat Text::format() const {
     return {.size = style_.size,
             .weight = style_.weight,

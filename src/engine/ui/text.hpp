@@ -35,9 +35,6 @@ public:
     Text& setStyle(const TextStyle& style);
     float fontSize() const { return style_.size; }
     Text& setFontSize(float size);
-    Text& setAlign(TextAlign align);
-    Text& setOutline(const TextOutline& outline);
-    Text& setShadow(const TextShadow& shadow);
 
     /// The letters as they are drawn, about the middle of the rectangle.
     const TextLayout& layout() const;

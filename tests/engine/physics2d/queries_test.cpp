@@ -84,7 +84,6 @@ TEST_F(Physics2D, RaysHitInOrderAndHonourTheirFilter) {
 
 TEST_F(Physics2D, ShapesAreCastAndOverlapped) {
     Collider2D& wall = addBoxCollider(make("Wall", {5, 0}), {2, 2});
-    EXPECT_NEAR(circleCast({0, 0}, 0.5f, {1, 0})->distance, 3.5f, 1e-3f);
     EXPECT_NEAR(boxCast(Rect::around({0, 0}, {2, 2}), 45, {1, 0})->distance, 4 - std::sqrt(2.f), 1e-3f);
     EXPECT_TRUE(boxCast(Rect::around({3.5f, 0}, {2, 1}), 0, {-1, 0}, 0));
     EXPECT_EQ(overlapCircle({3, 2}, 1.5f), &wall);

@@ -16,7 +16,7 @@ TEST_F(Headless, TheDesignCameraShowsAHundredPixelsAUnit) {
 
     screen::setOrientation(screen::Orientation::Landscape);
     camera.size = 5.4f;
-    EXPECT_NEAR(camera.visibleArea().max.x, 10.6, 1e-4);
+    EXPECT_NEAR(camera.screenToWorld({1920, 540}).x, 10.6, 1e-4);
 
     camera.object().setActive(false);
     EXPECT_THROW(Camera::main(), std::logic_error);

@@ -65,7 +65,7 @@ TEST(TextLayout, ReadsNestedTagsAndLeavesOtherTextAlone) {
     EXPECT_FLOAT_EQ(letters[2].size, 20);
     EXPECT_FALSE(letters[3].color);
 
-    EXPECT_EQ(plainText("1 < 2 <i>and</i> <color=nope>3<"), "1 < 2 and <color=nope>3<");
+    EXPECT_EQ(TextLayout("1<2<i>&</i><color=nope>3<", {}).letters().size(), std::size("1<2&<color=nope>3<") - 1);
     EXPECT_EQ(TextLayout("<b>x", {.rich = false}).letters().size(), 4u);
     EXPECT_EQ(TextLayout("\xE2\x82z\xFF", {}).letters()[1].code, U'z');
 }

@@ -155,7 +155,6 @@ TEST_F(TweenTest, ASequenceRunsItsPartsInOrderOnEveryLap) {
         .join(tween::moveY(box, 2, 0.5f))
         .interval(0.5f)
         .append(tween::moveX(box, 4, 1).ease(Ease::Linear).onComplete(note("moved")))
-        .callAt(1.2f, note("between"))
         .loops(2)
         .onComplete(note("end"));
     wait(2);
@@ -164,7 +163,7 @@ TEST_F(TweenTest, ASequenceRunsItsPartsInOrderOnEveryLap) {
     EXPECT_NEAR(box->position().y, 1.5f, 1e-3f);
     wait(2.25);
     EXPECT_EQ(box->position(), Vec3(4, 2, 0));
-    EXPECT_THAT(notes, ElementsAre("begin", "between", "moved", "begin", "between", "moved", "end"));
+    EXPECT_THAT(notes, ElementsAre("begin", "moved", "begin", "moved", "end"));
 }
 
 TEST_F(TweenTest, AYoyoSequenceComesBackToItsStart) {

@@ -23,16 +23,6 @@ TEST_F(ControlsTest, ASliderJumpsToThePressButItsHandleIsGrippedWhereItIs) {
     EXPECT_THAT(values, ElementsAre(50, 60, 100));
 }
 
-TEST_F(ControlsTest, AToggleShowsItsMark) {
-    Object& box = addBox(canvas, "Sound");
-    Object& mark = addBox(box, "Mark");
-    box.add<Toggle>(false, mark).changed.subscribe(note("changed"));
-    EXPECT_FALSE(mark.isActive());
-    tap(middle);
-    EXPECT_TRUE(mark.isActive());
-    EXPECT_THAT(told(), ElementsAre("changed"));
-}
-
 TEST_F(ControlsTest, ATextFieldEditsWholeLettersWhileItIsSelected) {
     TextField& field = addTextField(canvas, "Name", {.size = {400, 100}}, {.letterLimit = 4});
     field.finished.subscribe([this](const std::string& text) { story.push_back(text); });

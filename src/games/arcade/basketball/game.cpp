@@ -115,7 +115,7 @@ Routine TapTapShortScripts::fallSlowly() {
 void TapTapShortScripts::endGame() {
     clock::setTimeScale(1);
     Scoregameover->setNumber(ScoreCount);
-    const int previousBest = std::max(settings::getInt(bestScoreKey), 0);
+    const int previousBest = settings::getCount(bestScoreKey);
     if (previousBest > 0 && ScoreCount > previousBest) {
         ParitcleEffectg->setActive(true);
         BastTag->setActive(true);

@@ -57,7 +57,7 @@ void BubbleUpScripts::endGame() {
     SoundManager::Instance->playBubbleGameOverSound();
     if (std::exchange(ShowContinuse, true)) GameOverContinuse->setActive(false);
 
-    const int best = std::max(settings::getInt(bestKey), 0);
+    const int best = settings::getCount(bestKey);
     GameOverScoreBest->setNumber(std::max(best, currentScore));
     BestTag->setActive(currentScore > best);
     if (currentScore > best) {

@@ -94,7 +94,7 @@ void ColorMatchGameManager::PlaySound(const AudioClip& clip) {
 }
 
 void ColorMatchGameManager::LoadBestScore() {
-    bestScore = std::max(settings::getInt(bestKey), 0);
+    bestScore = settings::getCount(bestKey);
 }
 
 void ColorMatchGameManager::SaveBestScore(int value) {

@@ -10,7 +10,7 @@
 namespace fb::perfect_jump {
 
 void PerfectJumpScoreManager::start() {
-    highScore = std::max(settings::getInt(highScoreKey), 0);
+    highScore = settings::getCount(highScoreKey);
     UpdateHighScore();
     ResetCurrentScore();
 }

@@ -26,7 +26,7 @@ void PinBallScoreManager::awake() {
 
 void PinBallScoreManager::Reset() {
     Score = 0;
-    HighScore = std::max(settings::getInt(highScoreKey), 0);
+    HighScore = settings::getCount(highScoreKey);
     HasNewHighScore = false;
 }
 

@@ -48,7 +48,7 @@ void GameScene::okBtnFromToturials() {
 Routine GameScene::coStartGame() {
     combo = 0;
     touchEnable = true;
-    topScore = std::max(0, settings::getInt(topScoreKey));
+    topScore = settings::getCount(topScoreKey);
     BestScore->setNumber(topScore);
     NextBlockTopUi->setActive(true);
     NextBlock->object().setActive(true);

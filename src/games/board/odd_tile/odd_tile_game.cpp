@@ -29,7 +29,7 @@ void OddTileGame::onDisable() {
 }
 
 int OddTileGame::storedBest() const {
-    return std::max(0, settings::getInt(names_.bestKey));
+    return settings::getCount(names_.bestKey);
 }
 
 void OddTileGame::scaleTiles(float scale, float duration) {

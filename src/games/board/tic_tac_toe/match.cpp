@@ -24,7 +24,7 @@ std::string themeName(int theme) {
 }
 
 int tally(const char* key) {
-    return std::max(0, settings::getInt(key));
+    return settings::getCount(key);
 }
 
 } // namespace

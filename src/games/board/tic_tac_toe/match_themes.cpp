@@ -1,6 +1,7 @@
 #include "engine/settings/settings.hpp"
 #include "engine/tween/tween.hpp"
 #include "games/board/tic_tac_toe/match.hpp"
+#include "kit/showing.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::tic_tac_toe {
@@ -22,7 +23,7 @@ void TicTacToeScripts::ThemeChanges(int indux) {
     NextGameBtnImage->setSprite(nextbtnSp[indux]);
     HomeBtnSprite->setSprite(HomeBtnSp[indux]);
     NextGameBtnImageArrow->setSprite(ArrowSp[indux]);
-    showOnly(ThemeActive, indux);
+    kit::showOnly(ThemeActive, indux);
     StarParticel->setActive(indux == StarTheme);
     GameManager::Instance->TicTacToeTheme = indux;
     initiateGame();

@@ -1,16 +1,13 @@
 #include "games/board/tic_tac_toe/themes.hpp"
 
 #include "kit/choices.hpp"
+#include "kit/showing.hpp"
 #include "shell/flow/game_manager.hpp"
 
 namespace fb::tic_tac_toe {
 
 int storedTheme() {
     return kit::storedIndex(themeKey, ThemeCount);
-}
-
-void showOnly(const ThemeObjects& objects, int theme) {
-    for (int i = 0; i < ThemeCount; ++i) objects[i]->setActive(i == theme);
 }
 
 void WinOrLosePanalTicTacToe::onEnable() {
@@ -39,7 +36,7 @@ void WinOrLosePanalTicTacToe::onEnable() {
 void ReplaceSpriteBasedOnLvl::start() {
     TicTacToeIndux = storedTheme();
     if (switchesObjects) {
-        showOnly(ObectOn, TicTacToeIndux);
+        kit::showOnly(ObectOn, TicTacToeIndux);
     } else {
         image->setSprite(AppliedSprite[TicTacToeIndux]);
         firtTime = true;

@@ -17,7 +17,6 @@ using ThemeSprites = std::array<Sprite, ThemeCount>;
 using ThemeObjects = std::array<Ref<Object>, ThemeCount>;
 
 int storedTheme();
-void showOnly(const ThemeObjects& objects, int theme);
 
 /// Dresses the result panel for the outcome and the theme, each time that it opens.
 class WinOrLosePanalTicTacToe : public Component {

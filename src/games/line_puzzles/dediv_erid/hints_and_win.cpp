@@ -22,7 +22,7 @@ constexpr float hintStepDelay = 0.12f;
 } // namespace
 
 void VirEvuvGameplayControl::start() {
-    setHintCount(std::max(0, settings::getInt(hintCountKey, hintStep)));
+    setHintCount(settings::getCount(hintCountKey, hintStep));
 }
 
 void VirEvuvGameplayControl::setHintCount(int count) {

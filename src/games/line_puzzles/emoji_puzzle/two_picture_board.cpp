@@ -3,6 +3,7 @@
 #include "games/line_puzzles/emoji_puzzle/board.hpp"
 #include "games/line_puzzles/emoji_puzzle/flow.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::emoji_puzzle {
 namespace {
@@ -106,7 +107,7 @@ void PuzzleEmojiLevelTwoPicMatch::showFailedCombinations() {
 }
 
 void PuzzleEmojiLevelTwoPicMatch::EqualMarkActive(int index) const {
-    for (int i = 0; i < std::ssize(EqualMark); ++i) EqualMark[i]->setActive(i == index);
+    kit::showOnly(EqualMark, index);
 }
 
 Routine PuzzleEmojiLevelTwoPicMatch::HideTheCells() {

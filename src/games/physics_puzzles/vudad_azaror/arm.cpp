@@ -6,6 +6,7 @@
 #include "games/physics_puzzles/vudad_azaror/audio.hpp"
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -44,7 +45,7 @@ void Hook::start() {
 }
 
 void Hook::DeActivateChilds() {
-    for (const Ref<Object>& marker : allPoints) show(marker, false);
+    for (const Ref<Object>& marker : allPoints) kit::show(marker, false);
 }
 
 void Hook::lightOutline(bool lit) {
@@ -102,7 +103,7 @@ void WrapDot::ConnectWrapPoint() {
 }
 
 void WrapDot::ActiveChild() {
-    show(myChild);
+    kit::show(myChild);
 }
 
 void WrapDot::DeativateAllCollidersFirst() {

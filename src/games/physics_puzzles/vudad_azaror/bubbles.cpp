@@ -5,6 +5,7 @@
 #include "games/physics_puzzles/vudad_azaror/audio.hpp"
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
+#include "kit/showing.hpp"
 #include "monetization/app/services.hpp"
 
 namespace fb::vudad_azaror {
@@ -50,7 +51,7 @@ void stopFlyingBubble() {
 }
 
 void HandUnlockScript::start() {
-    if (availableRewardBasedLockedItemsList.empty()) return show(FlyingRewardButton::Instance, false);
+    if (availableRewardBasedLockedItemsList.empty()) return kit::show(FlyingRewardButton::Instance, false);
     after(1, &HandUnlockScript::offer);
 }
 

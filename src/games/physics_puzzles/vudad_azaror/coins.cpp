@@ -8,6 +8,7 @@
 #include "games/physics_puzzles/vudad_azaror/audio.hpp"
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -33,7 +34,7 @@ void chime(std::string_view sound) {
 } // namespace
 
 int coinBalance() {
-    return std::max(settings::getInt(keys::coins), 0);
+    return settings::getCount(keys::coins);
 }
 
 void awardFreeCoins(Button& button, Action onComplete) {
@@ -108,7 +109,7 @@ Tween Counter::flyCoin(Vec3 scatterPoint, Vec3 end, float delay) {
     return tween::sequence(coin)
         .interval(delay)
         .append(tween::move(coin, scatterPoint, 0.5f).ease(Ease::Linear))
-        .call([coin] { show(coin); })
+        .call([coin] { kit::show(coin); })
         .append(tween::move(coin, end, 0.5f).ease(Ease::InBack))
         .call(land)
         .owner(*this);
@@ -147,7 +148,7 @@ void Counter::finishSpend(int coins, const Action& onComplete) {
 void Counter::showChange(int amount, int iterator, const Action& onComplete) {
     if (coinsBarParticles) coinsBarParticles->play();
     if (!scoresToAdd) return;
-    show(scoresToAdd->setText((amount >= 0 ? "+" : "") + std::to_string(amount)));
+    kit::show(scoresToAdd->setText((amount >= 0 ? "+" : "") + std::to_string(amount)));
     const bool endsSequence = iterator + 1 >= coinsToAdd;
     const auto end = [this, endsSequence, onComplete] {
         if (!endsSequence) return;
@@ -162,7 +163,7 @@ void Counter::showChange(int amount, int iterator, const Action& onComplete) {
 }
 
 void Counter::HideScoreAddingText() {
-    show(scoresToAdd, false);
+    kit::show(scoresToAdd, false);
 }
 
 void Counter::PlayCoinCounterSound() {

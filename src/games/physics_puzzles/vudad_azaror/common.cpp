@@ -34,10 +34,6 @@ void afterIntro(Component& owner, Action action) {
     }
 }
 
-void show(ObjectArg object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
 Tween typeText(ObjectArg label, std::string text, float duration) {
     const Ref<Text> target = label->require<Text>();
     const auto showLetters = [target, text](int count) { target->setText(text.substr(0, count)); };

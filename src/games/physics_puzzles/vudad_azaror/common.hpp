@@ -44,8 +44,6 @@ bool isSwitchedOn(const char* key);
 /// Runs the action at once or, with the camera intro on, when that is over.
 void afterIntro(Component& owner, Action action);
 
-/// Shows or hides an object that may be absent.
-void show(ObjectArg object, bool shown = true);
 /// Types into the text of an object, letter by letter.
 Tween typeText(ObjectArg label, std::string text, float duration);
 /// Scrolls the scroll view of an object: 1 is its top and 0 its bottom.

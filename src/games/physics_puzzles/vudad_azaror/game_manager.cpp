@@ -10,6 +10,7 @@
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/motion.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "platform/device.hpp"
 
@@ -48,8 +49,8 @@ Game::VudadAzarorGameManager()
 void Game::awake() {
     if (position() > lastTutorialPosition) {
         const bool failed = std::exchange(*isLevelFailed, false);
-        show(hintBubble, failed);
-        show(handBubble, !failed);
+        kit::show(hintBubble, failed);
+        kit::show(handBubble, !failed);
     }
     instance = *this;
     mainCam = Camera::main();
@@ -69,9 +70,9 @@ void Game::start() {
     input::setMultiTouch(false);
     platform::device().keepScreenAwake();
     events->OnCoinsNotAvailable.clear();
-    events->OnCoinsNotAvailable.subscribe(*this, [this] { show(noCoinsPanel); });
+    events->OnCoinsNotAvailable.subscribe(*this, [this] { kit::show(noCoinsPanel); });
     currentOrthoSize = mainCam->size;
-    afterIntro(*this, [this] { show(bottomUiBtns); });
+    afterIntro(*this, [this] { kit::show(bottomUiBtns); });
     after(isSwitchedOn(keys::cameraIntro) ? 1 : 0.1f, &Game::StartGame);
 }
 
@@ -104,7 +105,7 @@ void Game::zoomTo(float size) {
 void Game::OnGameWin() {
     stopFlyingBubble();
     *isLevelFailed = false;
-    show(bottomUiBtns, false);
+    kit::show(bottomUiBtns, false);
     after(0.5f, &Game::ShowGameWonPanel);
     after(0.5015f, [this] {
         *Coins::isCoinAnimationON = false;
@@ -116,7 +117,7 @@ void Game::OnGameWin() {
 void Game::ShowGameWonPanel() {
     reportLevel("_Complete");
     AdjustTrackingManager->LevelFinishedSuccessEventResonwin(0);
-    for (const Ref<Object>& part : {GameOverPanel, successBadge, gameWinPanel, winParticles}) show(part);
+    for (const Ref<Object>& part : {GameOverPanel, successBadge, gameWinPanel, winParticles}) kit::show(part);
     kit::celebrate();
     *Coins::isCoinAnimationON = true;
 }
@@ -131,7 +132,7 @@ void Game::OnGameLoose() {
     if (!AppConstants->isSound) pause(music());
     play("TouchFailure");
     events->OnGameComplete.unsubscribe(*this);
-    show(bottomUiBtns, false);
+    kit::show(bottomUiBtns, false);
     after(0.5f, &Game::ShowGameLoosePanel);
     after(1, [this] {
         typeText(cheeringTextForLvlFailed, dice().pick(expressionsListFailure), 1);
@@ -141,13 +142,13 @@ void Game::OnGameLoose() {
 
 void Game::ShowGameLoosePanel() {
     constexpr int dogLevel = 5;
-    show(GameOverPanel);
-    show(failedBadge);
+    kit::show(GameOverPanel);
+    kit::show(failedBadge);
     play(loadedLevelNumber() == dogLevel ? "DogLoseSound" : "Dialogue_Lose");
     const bool newButtons = isSwitchedOn(keys::newFailureButtons);
-    show(failPanel_DefaultUi, !newButtons);
-    show(failPanel_NewUi, newButtons);
-    show(gameFailedPanel);
+    kit::show(failPanel_DefaultUi, !newButtons);
+    kit::show(failPanel_NewUi, newButtons);
+    kit::show(gameFailedPanel);
 }
 
 void Game::HintButtonClick() {

@@ -8,6 +8,7 @@
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/game_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -132,7 +133,7 @@ void Grabber::GetHandSkin(Sprite open, Sprite closed, Color handShineColor) {
 }
 
 void Grabber::ShowShineParticleOnStart() {
-    show(shineParticle);
+    kit::show(shineParticle);
 }
 
 void Grabber::update() {

@@ -12,6 +12,7 @@
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/menus.hpp"
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "monetization/runtime/core/thread_dispatcher.hpp"
 
@@ -102,12 +103,12 @@ void Manager::GameStart() {
     events->OnGameFailed.subscribe(*this, [] { vibrate(70); });
     events->OnItemPicked.subscribe(*this, [] { stopFlyingBubble(); });
     after(0.3f, &Manager::offerLevelSelection);
-    show(SkipLevelButton, *currentLevel > lastTutorialPosition);
+    kit::show(SkipLevelButton, *currentLevel > lastTutorialPosition);
 }
 
 void Manager::typeLevelNumber() {
     const std::string title = "LEVEL " + std::to_string(PersistableSO::Instance->currentLevelNumProgressive);
-    show(levelNumText->object().parent());
+    kit::show(levelNumText->object().parent());
     typeText(levelNumText, title, 0.5f).owner(*this).onUpdate([this] {
         if (lettersSounded > levelNumText->text().size()) return;
         playOneShot("TypeSound");
@@ -118,7 +119,7 @@ void Manager::typeLevelNumber() {
 void Manager::offerShop() {
     if (settings::getInt(keys::shopOffered) != 0 || *currentLevel % shopOfferInterval != 0 || !handSelectionPanel)
         return;
-    show(handSelectionPanel);
+    kit::show(handSelectionPanel);
     tween::scale(handSelectionPanel, Vec2{1}, 0.2f).from(Vec2{0.7f});
     settings::setInt(keys::shopOffered, 1);
 }
@@ -126,7 +127,7 @@ void Manager::offerShop() {
 void Manager::offerLevelSelection() {
     if (!std::exchange(*showLevelSelectionOnGameComplete, false)) return;
     tween::scale(levelSelectionPanel, 1, 1).from(0.f);
-    show(levelSelectionPanel);
+    kit::show(levelSelectionPanel);
 }
 
 void Manager::LoadNextLevel() {
@@ -185,8 +186,8 @@ void Manager::dressHand(int index) {
 
 void Manager::ShowClaimPanel() {
     play("ClaimPanelShow");
-    show(newHandMeterPanel, false);
-    show(claimPanel);
+    kit::show(newHandMeterPanel, false);
+    kit::show(claimPanel);
 }
 
 void Manager::ClaimButton() {

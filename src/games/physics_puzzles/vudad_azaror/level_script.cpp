@@ -6,6 +6,7 @@
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/game_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
+#include "kit/showing.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -51,10 +52,6 @@ bool playCue(const std::vector<Cue>& cues, int level) {
     return true;
 }
 
-void showAll(const std::vector<Ref<Object>>& objects, bool shown) {
-    for (const Ref<Object>& object : objects) show(object, shown);
-}
-
 } // namespace
 
 int Script::ExtractLevelNumber(std::string_view levelString) {
@@ -66,12 +63,12 @@ int Script::ExtractLevelNumber(std::string_view levelString) {
 
 void Script::start() {
     events->OnGameStarted.subscribe(*this, &Script::stageStart);
-    events->OnHintButtonClicked.subscribe(*this, [this] { show(HintRevealObject); });
-    events->OnItemPicked.subscribe(*this, [this] { showAll({HintRevealObject, BubbleCloud}, false); });
+    events->OnHintButtonClicked.subscribe(*this, [this] { kit::show(HintRevealObject); });
+    events->OnItemPicked.subscribe(*this, [this] { kit::showAll({HintRevealObject, BubbleCloud}, false); });
     if (isButtonSwitchLevel) events->OnGameCompleteEarly.subscribe(*this, &Script::ChangeSwitch);
     events->OnGameComplete.subscribe(*this, [this] { after(stagingDelay, &Script::stageWin); });
     events->OnGameFailed.subscribe(*this, [this] {
-        show(HintRevealObject, false);
+        kit::show(HintRevealObject, false);
         events->OnGameComplete.unsubscribe(*this);
         after(stagingDelay, &Script::stageFailure);
     });
@@ -82,25 +79,25 @@ void Script::start() {
 
 void Script::stageStart() {
     const bool teaches = *VudadAzarorLevelManager::currentLevel <= lastTutorialPosition;
-    if (teaches) show(HintRevealObject);
-    show(VudadAzarorGameManager::instance->hintUiBtn, !teaches);
-    showAll({winStateCharacters, looseStateCharacters}, false);
+    if (teaches) kit::show(HintRevealObject);
+    kit::show(VudadAzarorGameManager::instance->hintUiBtn, !teaches);
+    kit::showAll({winStateCharacters, looseStateCharacters}, false);
     tween::scale(BubbleCloud, 1, 1).from(0.f).ease(Ease::OutBack);
-    show(Player);
+    kit::show(Player);
     std::ranges::for_each(ambienceOf(number()), play);
 }
 
 void Script::ChangeSwitch() {
     if (changeSwitchSecond) {
         playCue(switchCues, number());
-        show(changeSwitchSecond);
-        showAll(itemsToShowWithDelay, false);
+        kit::show(changeSwitchSecond);
+        kit::showAll(itemsToShowWithDelay, false);
         after(0.5f, [this] {
-            showAll(itemsToShowWithDelay, true);
-            showAll(itemToHideWithDelay, false);
+            kit::showAll(itemsToShowWithDelay, true);
+            kit::showAll(itemToHideWithDelay, false);
         });
     }
-    show(changeSwitchFirst, false);
+    kit::show(changeSwitchFirst, false);
 }
 
 void Script::playEndSounds() {
@@ -111,8 +108,8 @@ void Script::playEndSounds() {
 void Script::stageWin() {
     playEndSounds();
     playCue(winCues, number());
-    showAll({looseStateCharacters, Player}, false);
-    show(winStateCharacters);
+    kit::showAll({looseStateCharacters, Player}, false);
+    kit::show(winStateCharacters);
     play("Won");
     zoomOut();
 }
@@ -122,8 +119,8 @@ void Script::stageFailure() {
     if (!playCue(failureCues, number())) {
         play(dice().chance(0.5f) ? "Lv1_Fail" : "Lose_" + std::to_string(dice().range(1, 5)));
     }
-    showAll({winStateCharacters, Player}, false);
-    show(looseStateCharacters);
+    kit::showAll({winStateCharacters, Player}, false);
+    kit::show(looseStateCharacters);
     zoomOut();
 }
 
@@ -185,12 +182,12 @@ void Hint::StartAgain() {
 }
 
 void Hint::ShowHand() {
-    show(handPointer);
+    kit::show(handPointer);
     tween::fade(handSprite, 1, 1);
 }
 
 void Hint::HideHand() {
-    show(handPointer, false);
+    kit::show(handPointer, false);
 }
 
 } // namespace fb::vudad_azaror

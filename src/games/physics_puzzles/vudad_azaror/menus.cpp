@@ -11,6 +11,7 @@
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
+#include "kit/showing.hpp"
 #include "monetization/app/services.hpp"
 #include "platform/device.hpp"
 #include "platform/game_analytics.hpp"
@@ -35,7 +36,7 @@ void MainMenu_Script::start() {
     showBannerIfAllowed();
     report("MainMenu", "_Start", "MainMenu_Start");
     events->OnCoinsNotAvailable.clear();
-    events->OnCoinsNotAvailable.subscribe(*this, [this] { show(noCoinsPanel); });
+    events->OnCoinsNotAvailable.subscribe(*this, [this] { kit::show(noCoinsPanel); });
     if (!isSwitchedOn(keys::musicOff)) play("MainBgSound");
     settings::setInt(keys::settingsOut, 0);
     if (!settings::has(keys::sound)) settings::setInt(keys::sound, 1);
@@ -142,7 +143,7 @@ void LevelSelectionScript::BackButton_Level_Scroller() {
 }
 
 void LevelSelectionScript::MakeFalse_Level_Scroller() {
-    show(Scroller_Level, false);
+    kit::show(Scroller_Level, false);
 }
 
 void ExitGameScript::update() {
@@ -150,7 +151,7 @@ void ExitGameScript::update() {
     const bool opens = !escapePanel->activeSelf();
     playOneShot(opens ? "PopUpShow" : "PopUpHide");
     playOneShot("ButtonTap");
-    show(escapePanel, opens);
+    kit::show(escapePanel, opens);
 }
 
 void ExitGameScript::CloseGame() {

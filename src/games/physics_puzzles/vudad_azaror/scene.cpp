@@ -11,6 +11,7 @@
 #include "games/physics_puzzles/vudad_azaror/motion.hpp"
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
 #include "kit/kit.hpp"
+#include "kit/showing.hpp"
 #include "shell/flow/next_game_icon.hpp"
 
 namespace fb::vudad_azaror {
@@ -40,7 +41,7 @@ void addBottomButtons(Canvas& canvas, Game& game, LevelManager& levels) {
     auto& exit = bar.add<ExitGameScript>();
     kit::button(bar, "Shop", onButtonRow(-430, kit::squareButton), {.icon = skins[1].open(), .hue = kit::violet})
         .onClick(exit, &ExitGameScript::ShopBtnClickedEvent)
-        .onClick(levels, [manager = Ref(levels)] { show(manager->handSelectionPanel); });
+        .onClick(levels, [manager = Ref(levels)] { kit::show(manager->handSelectionPanel); });
     Button& hint =
         kit::button(bar, "HintButton", onButtonRow(255, kit::squareButton), {.icon = "kit/bulb", .hue = kit::mint});
     kit::badge(hint, "kit/video");
@@ -223,7 +224,7 @@ void addCoinCounter(Canvas& canvas) {
         kit::addBurst(counter.coinImgTr, "Sparkles", {.kind = kit::Burst::Sparkles, .radius = 130});
     counter.scoresToAdd = kit::label(pill, "Change", "", {.at = {0, -100}, .size = {300, 90}},
                                      {.size = 76, .color = kit::amber.light, .outline = kit::ink.main});
-    show(counter.scoresToAdd, false);
+    kit::show(counter.scoresToAdd, false);
 }
 
 /// The plate stays away until its text is typed.

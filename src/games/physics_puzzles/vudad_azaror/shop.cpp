@@ -10,6 +10,7 @@
 #include "games/physics_puzzles/vudad_azaror/game_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/menus.hpp"
+#include "kit/showing.hpp"
 #include "monetization/app/services.hpp"
 #include "platform/game_analytics.hpp"
 
@@ -85,10 +86,10 @@ void Shop::start() {
         const ShopItem& item = Shop_Data.ShopItemData[index];
         const Object& entry = Hand_Content->child(index);
         const bool locked = !item.UnlockStatus;
-        show(entry.child(Owned), !locked);
-        show(entry.child(Lock), locked);
-        show(entry.child(Video), locked && item.itemStatus == ShopItemStatus::RewardBased);
-        show(entry.child(PriceTag), locked && item.itemStatus == ShopItemStatus::CoinBased);
+        kit::show(entry.child(Owned), !locked);
+        kit::show(entry.child(Lock), locked);
+        kit::show(entry.child(Video), locked && item.itemStatus == ShopItemStatus::RewardBased);
+        kit::show(entry.child(PriceTag), locked && item.itemStatus == ShopItemStatus::CoinBased);
         entry.child(PriceTag).child(1).require<Text>().setNumber(item.coinPrice);
     }
     scrollView->setNormalizedPosition({0, 1});
@@ -116,7 +117,7 @@ void Shop::SelectSkin(int currentIndex) {
 }
 
 void Shop::grant(int index) {
-    for (int mark = 0; mark < MarkCount; ++mark) show(Hand_Content->child(index).child(mark), false);
+    for (int mark = 0; mark < MarkCount; ++mark) kit::show(Hand_Content->child(index).child(mark), false);
     Shop_Data.unlock(index);
     SelectSkin(index);
 }
@@ -153,7 +154,7 @@ void Shop::giveFreeCoins() {
 
 void Shop::finishFreeCoins() {
     GetCoinsBtn->setInteractable(true);
-    show(noCoinsPanel, false);
+    kit::show(noCoinsPanel, false);
     *VudadAzarorCoinsManager::isCoinAnimationON = false;
     reportCoins(platform::ResourceFlow::Source, freeCoins, "getcoins_rewardbtn_noCoinsPanel",
                 *LevelManager::currentLevel);
@@ -175,7 +176,7 @@ void Shop::LoadGamePlay() {
 }
 
 void Meter::start() {
-    if (availableRewardBasedLockedItemsList.size() < 2) return show(object(), false);
+    if (availableRewardBasedLockedItemsList.size() < 2) return kit::show(object(), false);
     const Object& row = horizontalLayoutGroup->object();
     for (const ShopItem& item : availableRewardBasedLockedItemsList) {
         if (std::ssize(handsAvailableList) == row.childCount()) break;
@@ -209,7 +210,7 @@ void Meter::highlightSlots() {
         }
         const bool lit = gap < reach;
         canvas->order = lit ? 1500 : 1000;
-        show(slot->child(1), lit);
+        kit::show(slot->child(1), lit);
         tween::scale(slot, lit ? Vec3{1.2f, 1.2f, 0} : Vec3{1, 1, 0}, 0.3f);
     }
 }

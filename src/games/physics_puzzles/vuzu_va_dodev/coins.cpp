@@ -16,7 +16,7 @@ namespace {
 constexpr int flyingCoins = 5;
 
 int balance() {
-    return std::max(settings::getInt(keys::coins), 0);
+    return settings::getCount(keys::coins);
 }
 
 } // namespace

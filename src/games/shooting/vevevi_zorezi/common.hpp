@@ -76,13 +76,4 @@ inline bool isProjectile(const Object& object) {
            object.hasTag(tags::machineGun);
 }
 
-/// These two pass over a link that the scene left empty.
-inline void setShown(ObjectArg object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-inline void setAllShown(const Refs<Object>& objects, bool shown) {
-    for (const Ref<Object>& object : objects) setShown(object, shown);
-}
-
 } // namespace fb::vevevi_zorezi

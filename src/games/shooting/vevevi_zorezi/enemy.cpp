@@ -9,6 +9,7 @@
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
 #include "games/shooting/vevevi_zorezi/level_manager.hpp"
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vevevi_zorezi {
 namespace {
@@ -76,7 +77,7 @@ void Enemy::meetProjectile(Collider2D& projectile) {
         fallIfStanding();
     } else if (other.hasTag(tags::grenade)) {
         hud().playHaptic(Haptic::HeavyImpact);
-        setShown(Head, false);
+        kit::show(Head, false);
         Anim->setEnabled(false);
     } else if (controller().isSpecialLevel()) {
         shootDown(projectile);
@@ -105,7 +106,7 @@ void Enemy::meetScenery(const Object& other) {
 
 void Enemy::shootDown(Collider2D& projectile) {
     object().setTag(tags::none);
-    setShown(Head, false);
+    kit::show(Head, false);
     if (!std::exchange(CallOnlyOnce, true)) ShowBlood(projectile.closestPoint(object().position()));
     hud().CameraShakeSmall();
     hud().playHaptic(Haptic::MediumImpact);
@@ -126,7 +127,7 @@ void Enemy::hit(const Collider2D& projectile) {
 }
 
 void Enemy::markHit() {
-    setShown(Head, false);
+    kit::show(Head, false);
     std::erase(levelManager().EnemyAllEnmy, Ref(this));
 }
 
@@ -184,7 +185,8 @@ void Enemy::DestroyEnemy() {
 }
 
 void Enemy::showFace(Ref<Object> face) {
-    for (const Ref<Object>& each : {happyFace, SadFace, NormalFace, NormalFace1, Cryface}) setShown(each, each == face);
+    for (const Ref<Object>& each : {happyFace, SadFace, NormalFace, NormalFace1, Cryface})
+        kit::show(each, each == face);
 }
 
 void Enemy::PlayHappyAnim() {
@@ -210,8 +212,8 @@ void Enemy::RandAinmPlay() {
 }
 
 void Enemy::OfflegFun() {
-    setAllShown(Offleg, false);
-    setAllShown(Onleg, true);
+    kit::showAll(Offleg, false);
+    kit::showAll(Onleg, true);
 }
 
 void EnemyHeadShoot::restoreScale() {
@@ -226,7 +228,7 @@ void EnemyHeadShoot::onTriggerEnter(Collider2D& other) {
 
     if (enemy) {
         enemy->collapse();
-        setShown(enemy->VoiceObject, false);
+        kit::show(enemy->VoiceObject, false);
     }
     restoreScale();
     Parent->setParent(scenes::root());

@@ -12,6 +12,7 @@
 #include "games/shooting/vevevi_zorezi/player_controller.hpp"
 #include "games/shooting/vevevi_zorezi/props.hpp"
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -51,7 +52,7 @@ void GameUI::openLevel() {
     if (isToturials) {
         controller().CanPlayOn = true;
         ToturialTxt->setActive(true);
-        for (int i = 0; i < buttonsHiddenInTutorial; ++i) setShown(ScreenPlayBtn.at(i), false);
+        for (int i = 0; i < buttonsHiddenInTutorial; ++i) kit::show(ScreenPlayBtn.at(i), false);
     } else {
         sounds().PlayGunReload();
         LoadingEffects->setActive(true);
@@ -74,7 +75,7 @@ void GameUI::beginPlay() {
     if (game.isSpecialLevel()) {
         after(0.6f, callback(BonusTxt, &Object::setActive, true));
         countdown_ = every(1, 2.5f, callback(*this, &GameUI::LvlTime));
-        setAllShown({BottomBarHolds, bazooka.button->object(), grenade.button->object(), BulletBar}, false);
+        kit::showAll({BottomBarHolds, bazooka.button->object(), grenade.button->object(), BulletBar}, false);
     }
     game.CanRunAndPlaySpeciallvl = true;
 }
@@ -177,7 +178,7 @@ void GameUI::GameOverScreen() {
         enemy->PlayHappyAnim();
     }
     if (std::exchange(IsAllowOneTimeOutofBulletPanalShow, true)) {
-        setAllShown({OutOfBullet, TopBar}, false);
+        kit::showAll({OutOfBullet, TopBar}, false);
         ShowGameover();
     } else {
         after(1.7f, &GameUI::Over);

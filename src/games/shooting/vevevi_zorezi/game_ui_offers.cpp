@@ -9,6 +9,7 @@
 #include "games/shooting/vevevi_zorezi/level_manager.hpp"
 #include "games/shooting/vevevi_zorezi/player_controller.hpp"
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "platform/game_analytics.hpp"
 #include "shell/packs/level_order.hpp"
@@ -230,7 +231,7 @@ void GameUI::showAvatarOffer() {
 }
 
 void GameUI::AfterClarCallBackFun() {
-    setAllShown({ClaimBtn, avatarButton}, false);
+    kit::showAll({ClaimBtn, avatarButton}, false);
     CharParticle->play();
     sounds().PlayUnlockCharSound();
     controller().IsRecentCarBuy = true;

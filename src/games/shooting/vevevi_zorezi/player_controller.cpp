@@ -11,6 +11,7 @@
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
 #include "games/shooting/vevevi_zorezi/level_manager.hpp"
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vevevi_zorezi {
 namespace {
@@ -22,7 +23,7 @@ constexpr float strongestThrow = 20;
 constexpr float shortestThrow = 1.3f;
 
 void showSkin(const Refs<Object>& models, int skin) {
-    setShown(models.at(std::clamp(skin, 0, static_cast<int>(models.size()) - 1)), true);
+    kit::show(models.at(std::clamp(skin, 0, static_cast<int>(models.size()) - 1)), true);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void PlayerController::start() {
 }
 
 void PlayerController::ChangeFire() {
-    for (const auto* models : {&PlayerBullets, &PlayerBazuka, &MachineGun}) setAllShown(*models, false);
+    for (const auto* models : {&PlayerBullets, &PlayerBazuka, &MachineGun}) kit::showAll(*models, false);
     const DarErerevGameController& game = controller();
     GernateArrow->setActive(game.currentBullet == BulletType::gernate);
     if (game.currentBullet == BulletType::bullet) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/shooting/vevevi_zorezi/common.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vevevi_zorezi {
 
@@ -30,7 +31,7 @@ public:
     void playAnimScareAnim();
     /// Lets the arm hang loose again.
     void RibOnArm();
-    void RibOnArmOff() { setShown(Obj, true); }
+    void RibOnArmOff() { kit::show(Obj, true); }
 
     int ammo = 4;
     /// The time between two shots of the machine gun.

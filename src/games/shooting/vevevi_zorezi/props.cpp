@@ -6,6 +6,7 @@
 #include "engine/tween/tween.hpp"
 #include "games/shooting/vevevi_zorezi/controller.hpp"
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vevevi_zorezi {
 namespace {
@@ -54,7 +55,7 @@ void PlatefromDrop::onCollisionEnter(const Collision2D& collision) {
     sounds().PlayGlassHitSound();
     sb->object().setActive(false);
     rb->setType(BodyType::Dynamic);
-    setAllShown(halfObject, true);
+    kit::showAll(halfObject, true);
     if (collider2D) collider2D->setOffset({0, 0.35f});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/settings/settings.hpp"
 #include "engine/tween/tween.hpp"
 #include "games/shooting/vevevi_zorezi/controller.hpp"
+#include "kit/showing.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::vevevi_zorezi {
@@ -95,30 +96,30 @@ void Manager::stopSound() {
 }
 
 void Manager::BgSoundObjectSwitch(int index) {
-    setShown(bgSounds.at(index == 1 ? 0 : 1), false);
-    setShown(bgSounds.at(index), true);
+    kit::show(bgSounds.at(index == 1 ? 0 : 1), false);
+    kit::show(bgSounds.at(index), true);
 }
 
 void Manager::BgSoundActiveLevelVice(int band) {
-    for (int each = 0; each < bandCount; ++each) setShown(BgAudiListAudio[each], each == band);
+    for (int each = 0; each < bandCount; ++each) kit::show(BgAudiListAudio[each], each == band);
     run(enterBand(BgAudiListAudio.at(band)));
 }
 
 void Manager::BgSoundActiveMainMenu() {
     const auto playing = std::ranges::find_if(BgAudiListAudio, &AudioSource::isLive, &Source::get);
-    setShown(BgAudioSource5MainPage, true);
+    kit::show(BgAudioSource5MainPage, true);
     run(leaveBand(playing != BgAudiListAudio.end() ? *playing : BgAudiListAudio[0]));
 }
 
 Routine Manager::enterBand(Source band) {
     band->setVolume(0);
     co_await crossFade(BgAudioSource5MainPage, band);
-    setShown(BgAudioSource5MainPage, false);
+    kit::show(BgAudioSource5MainPage, false);
 }
 
 Routine Manager::leaveBand(Source band) {
     co_await crossFade(band, BgAudioSource5MainPage);
-    for (const Source& each : BgAudiListAudio) setShown(each, false);
+    for (const Source& each : BgAudiListAudio) kit::show(each, false);
 }
 
 Routine Manager::crossFade(Source from, Source to) {

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.hpp"
 #include "games/shooting/vevevi_zorezi/enemy.hpp"
 #include "games/shooting/vevevi_zorezi/projectiles.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vevevi_zorezi {
 namespace {
@@ -97,10 +98,10 @@ void Rope_Collision_Detection::RopeChain_Destroy() {
 }
 
 void Rope_Collision_Detection::crackCase() {
-    if (++crack_counter < std::ssize(CracksArray)) setShown(CracksArray[crack_counter], true);
+    if (++crack_counter < std::ssize(CracksArray)) kit::show(CracksArray[crack_counter], true);
     if (std::exchange(breakageDone, true)) return;
     if (mirrorCrash) mirrorCrash->play();
-    setShown(RockCase_FrontMirror, false);
+    kit::show(RockCase_FrontMirror, false);
     for (const Ref<Collider2D>& collider : ToDisableColliderArray) collider->setEnabled(false);
     for (std::size_t i = 0; i < RocksArrayRB.size(); ++i) {
         release(RocksArrayRB[i],

@@ -9,6 +9,7 @@
 #include "engine/ui/ui.hpp"
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
+#include "kit/showing.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::vevevi_zorezi {
@@ -39,11 +40,11 @@ void ToturialClicable::bringPointerIn(float time) {
 
 void ToturialClicable::onPointerClick(const PointerEvent&) {
     if (ClickAbleIndux == Step::ShowNext) {
-        setShown(gun2Tot, true);
+        kit::show(gun2Tot, true);
         object().setActive(false);
         return;
     }
-    setShown(OffObjects, false);
+    kit::show(OffObjects, false);
     if (ClickAbleIndux == Step::Bazooka) {
         controller().BazukaToturialok();
         hud().FirsTimeCallingBazukaFun();
@@ -74,8 +75,8 @@ void UnlockSpinWheel::unlockIfEarned() {
 }
 
 void ActiveRewardOrBuckBtn::start() {
-    setShown(RewardBtn, !controller().FirstTimeUserExperienceOn);
-    setShown(NextBtn, controller().FirstTimeUserExperienceOn);
+    kit::show(RewardBtn, !controller().FirstTimeUserExperienceOn);
+    kit::show(NextBtn, controller().FirstTimeUserExperienceOn);
 }
 
 void AnimOffOnbtn::PlaySoundAndParticle() {
@@ -125,7 +126,7 @@ void DarErerevButtonManager::ClickBtn() {
 
 void DarErerevButtonManager::MoreBuckBackBtn() {
     sounds().PlayButtonClickSound();
-    setShown(DisableObject, false);
+    kit::show(DisableObject, false);
 }
 
 void bazukaspchange::start() {

@@ -3,6 +3,7 @@
 #include "engine/assets/audio_clip.hpp"
 #include "engine/input/handlers.hpp"
 #include "games/shooting/vevevi_zorezi/common.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::vevevi_zorezi {
 
@@ -36,7 +37,7 @@ private:
 class UnlockSpinWheel : public Component {
 public:
     void CheckSPinWheelUplock() { after(0.3f, &UnlockSpinWheel::unlockIfEarned); }
-    void spinwheelshow() { setShown(spinWheelPanal, true); }
+    void spinwheelshow() { kit::show(spinWheelPanal, true); }
 
     Ref<Component> spinAnim;
     Ref<Button> spinwheelBtn;
@@ -63,7 +64,7 @@ private:
 /// Receives the events of an animation in which a character fires.
 class AnimOffOnbtn : public Component {
 public:
-    void ObjectDisable() { setShown(Obejct, false); }
+    void ObjectDisable() { kit::show(Obejct, false); }
     void PlaySoundAndParticle();
 
     Ref<Object> Obejct;
@@ -126,7 +127,7 @@ private:
 /// A panel's two seconds of celebration.
 class CongratulationSoundAndParitlce : public Component {
 public:
-    void DisablePanal() { setShown(Panal, false); }
+    void DisablePanal() { kit::show(Panal, false); }
 
     bool IsSoundPlay = false;
     bool IsParticlePlay = false;

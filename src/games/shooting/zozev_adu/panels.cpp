@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "games/shooting/zozev_adu/game_play_manager.hpp"
+#include "kit/showing.hpp"
 #include "shell/audio/sound_manager.hpp"
 #include "shell/flow/game_ui_controller.hpp"
 #include "shell/ui/button_animations.hpp"
@@ -26,7 +27,7 @@ ZozevAduGamePlayManager& game() {
 } // namespace
 
 void KnifeIconchildWithNifeIndux::CurrentActiveChild(int skin) {
-    for (int i = 0; i < std::ssize(ChildActive); ++i) ChildActive[i]->setActive(i == skin);
+    kit::showOnly(ChildActive, skin);
 }
 
 void KnifeIconchildWithNifeIndux::CurrentActiveSpApplied() {

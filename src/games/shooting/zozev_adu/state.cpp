@@ -45,7 +45,7 @@ float ZozevAduGameManager::ScreenWidth() {
 }
 
 int ZozevAduGameManager::HighScore() {
-    return std::max(0, settings::getInt(highScoreKey));
+    return settings::getCount(highScoreKey);
 }
 
 void ZozevAduGameManager::setHighScore(int best) {

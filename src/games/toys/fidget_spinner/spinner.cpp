@@ -9,6 +9,7 @@
 #include "kit/bars.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -188,7 +189,7 @@ void ControllerOlds::setFigetImage(int Value) {
 
 void ControllerOlds::showSkin(int index) {
     for (int i = 0; i < std::ssize(Spinerimage); ++i) Spinerimage[i]->setEnabled(i == index);
-    for (int i = 0; i < std::ssize(FigetReward); ++i) FigetReward[i]->setActive(i == index);
+    kit::showOnly(FigetReward, index);
 }
 
 void ControllerOlds::countTurn() {

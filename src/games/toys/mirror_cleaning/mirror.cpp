@@ -5,6 +5,7 @@
 #include "engine/settings/settings.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -23,7 +24,7 @@ void MirrorCleaningMain::ChangeMirror(int n) {
 
 void MirrorCleaningMain::hang(int n) {
     CurrentGunIndux = n;
-    for (int i = 0; i < std::ssize(Mirrors); ++i) Mirrors[i]->setActive(i == n);
+    kit::showOnly(Mirrors, n);
     scratchCard->ChangeTroughBtn();
 }
 

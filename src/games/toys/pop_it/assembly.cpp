@@ -7,6 +7,7 @@
 #include "engine/ui/builders.hpp"
 #include "games/toys/pop_it/board.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "shell/audio/sound_manager.hpp"
 
 namespace fb::pop_it {
@@ -15,12 +16,6 @@ namespace {
 constexpr auto hintKey = "popitIndi";
 constexpr float snapDistance = 250;
 constexpr float travelTime = 0.3f;
-
-void hideAll(const std::vector<Ref<Object>>& objects) {
-    for (const Ref<Object>& object : objects) {
-        if (object) object->setActive(false);
-    }
-}
 
 } // namespace
 
@@ -50,7 +45,7 @@ void ObjectActiveAndRectPopits::onEnable() {
     EmpltyParentImage->setColor(startColor);
     PopParent->setActive(false);
     CountToActive = 0;
-    hideAll(objectsToActivate);
+    kit::showAll(objectsToActivate, false);
     run(showPieces());
 }
 
@@ -67,7 +62,7 @@ void ObjectActiveAndRectPopits::PlacedCount() {
     PopParent->setActive(true);
     PopItScripts::Instance->myPrees->RestAll();
     Shalf->MoveUpAndFade();
-    hideAll(objectsToDisable);
+    kit::showAll(objectsToDisable, false);
 }
 
 void DollDragEat::onEnable() {

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -102,7 +103,7 @@ void StampScripts::SetBallOnRewardgreen(int n) {
 
 void StampScripts::RewardActive() {
     const int chosen = GameManager::Instance->StampIndux;
-    for (int i = 0; i < std::ssize(FigetReward); ++i) FigetReward[i]->setActive(i == chosen);
+    kit::showOnly(FigetReward, chosen);
     if (chosen >= std::ssize(FigetReward)) after(1, &StampScripts::ActiveReardRed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "engine/ui/canvas.hpp"
+#include "kit/showing.hpp"
 #include "modes/zorb/decor/sky.hpp"
 #include "modes/zorb/gameplay/line_controller.hpp"
 #include "modes/zorb/progress/player_and_badges.hpp"
@@ -46,7 +47,7 @@ void LevelController::offerTutorial() {
 }
 
 void LevelController::enableTheHints() {
-    setAllActive(hintColliders, true);
+    kit::showAll(hintColliders, true);
 }
 
 void LevelController::resetCheckpoints() {
@@ -74,9 +75,9 @@ void LevelController::win() {
     pen.hintBtn->setActive(false);
     pen.levelComplete_lineController();
 
-    setAllActive(objects_to_be_hide, false);
+    kit::showAll(objects_to_be_hide, false);
     if (changeSoundPitch) highThePitchSound(1.5f, 1, 1.25f);
-    setAllActive(objects_to_be_show, true);
+    kit::showAll(objects_to_be_show, true);
     if (are_objs_show_after) after(time_to_show, &LevelController::objs_to_hide_and_show_after_some_time);
     if (showFadeEffectInLevel) after(time_to_show_fade_effect, callback(pen, &LineController::showFadeEffect));
     if (const auto introduction = controller_active_script::instance)
@@ -91,13 +92,13 @@ void LevelController::playLevelCompletionParticles() {
 }
 
 void LevelController::objs_to_hide_and_show_after_some_time() {
-    setAllActive(objects_to_be_hide_after_some_time, false);
-    setAllActive(objects_to_be_show_after_some_time, true);
+    kit::showAll(objects_to_be_hide_after_some_time, false);
+    kit::showAll(objects_to_be_show_after_some_time, true);
 }
 
 void LevelController::showObj_after_fade_fun() {
     showObj_after_fade->setActive(true);
-    setAllActive(objects_to_be_show, false);
+    kit::showAll(objects_to_be_show, false);
 }
 
 void LevelController::showTickFun() {

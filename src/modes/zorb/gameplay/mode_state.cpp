@@ -48,8 +48,4 @@ bool isNamed(ObjectArg object, std::string_view word) {
     return object->name().find(word) != std::string::npos;
 }
 
-void setAllActive(const std::vector<Ref<Object>>& objects, bool active) {
-    for (const Ref<Object>& object : objects) object->setActive(active);
-}
-
 } // namespace fb::zorb

@@ -73,6 +73,5 @@ void registerFirst(Ref<T>& instance, T& candidate) {
 
 /// Whether the word is part of the object's name.
 bool isNamed(ObjectArg object, std::string_view word);
-void setAllActive(const std::vector<Ref<Object>>& objects, bool active);
 
 } // namespace fb::zorb

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/tween/tween.hpp"
+#include "kit/showing.hpp"
 #include "modes/zorb/gameplay/line_controller.hpp"
 #include "modes/zorb/gameplay/mode_state.hpp"
 #include "modes/zorb/progress/player_and_badges.hpp"
@@ -28,7 +29,7 @@ void reportStep(const std::string& step) {
 }
 
 int giftsOpened() {
-    return std::max(settings::getInt(giftKey), 0);
+    return settings::getCount(giftKey);
 }
 
 /// The starter stands in for an index that names no item, or one that would run an advertisement.
@@ -141,11 +142,11 @@ void PlayerAndBadgesController::rewardedVideoForUnlockPencil() {
 }
 
 void PlayerAndBadgesController::disableAllBtns_pencils() {
-    setAllActive({in_use_btn_pencil, use_btn_pencil, lock_btn_pencil}, false);
+    kit::showAll({in_use_btn_pencil, use_btn_pencil, lock_btn_pencil}, false);
 }
 
 void PlayerAndBadgesController::disableAllinGamePencils() {
-    setAllActive(in_game_pencils, false);
+    kit::showAll(in_game_pencils, false);
 }
 
 void PlayerAndBadgesController::unselectAllPrefs_pencils() {
@@ -196,7 +197,7 @@ void PlayerAndBadgesController::rewardedVideoForUnlockAvatar() {
 }
 
 void PlayerAndBadgesController::disableAllBtns() {
-    setAllActive({in_use_btn, use_btn, lock_btn}, false);
+    kit::showAll({in_use_btn, use_btn, lock_btn}, false);
 }
 
 void PlayerAndBadgesController::unselectAllPrefs_avatars() {
