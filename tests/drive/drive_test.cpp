@@ -88,6 +88,13 @@ TEST_F(Driver, PlayReportsEveryLevelInOrderEvenOneThatCrashes) {
     EXPECT_THAT(output, testing::EndsWith("2 passed, 2 failed\n"));
 }
 
+TEST_F(Driver, PlayingAllFailsForAGameWithoutAPlayer) {
+    EXPECT_FALSE(run(play, {.scene = "all", .jobs = 2}));
+    EXPECT_THAT(output, HasSubstr(R"("scene":"Paper","level":1,"result":"won")"));
+    EXPECT_THAT(output, HasSubstr(R"("scene":"Stamp","level":1,"result":"failed")"));
+    EXPECT_THAT(output, HasSubstr("Stamp has no scripted player"));
+}
+
 TEST_F(Driver, TheMonkeyFindsATrapAndAnUncheckedStoredValue) {
     EXPECT_TRUE(run(monkey, {.scene = "Paper", .seconds = 30})) << output;
 

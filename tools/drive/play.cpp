@@ -4,6 +4,9 @@
 namespace fb::drive {
 namespace {
 
+/// Only a picture, with nothing to play. Any other scene fails if it has no player.
+constexpr auto stillScene = "Pop it Gallary";
+
 void printPlay(const std::string& scene, int level, PlayResult result) {
     printResult("play", {{"scene", scene}, number("level", std::max(level, 1)), {"result", nameOf(result)}});
 }
@@ -26,6 +29,7 @@ bool playRound(const Round& round, std::uint64_t seed) {
 bool play(const Options& options) {
     std::vector<Job> jobs;
     for (const std::string& scene : chosenScenes(options, true)) {
+        if (options.scene == "all" && scene == stillScene) continue;
         for (const Round& round : roundsOf(scene, options)) {
             const auto onCrash = [round](const std::string& cause) {
                 printError(fmt::format("{} crashed: {}", round.scene, cause));

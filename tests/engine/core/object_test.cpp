@@ -124,6 +124,17 @@ TEST_F(ObjectTest, ReparentingKeepsTheChosenPose) {
     EXPECT_NEAR(distance(toEuler(fromEuler({20, 130, 250})), {20, 130, 250}), 0, 1e-2);
 }
 
+TEST_F(ObjectTest, SearchesGoByCreationNotByTheTreeAndSkipTheInactive) {
+    Object& shelf = scene().addChild("shelf");
+    scene().addChild("coin").setTag("Coin").setActive(false);
+    Object& older = scene().addChild("coin").setTag("Coin");
+    Object& younger = shelf.addChild("coin").setTag("Coin");
+    older.moveToFront();
+    EXPECT_EQ(findObject("coin"), &older);
+    EXPECT_EQ(findTagged("Coin"), &older);
+    EXPECT_THAT(findAllTagged("Coin"), ElementsAre(&older, &younger));
+}
+
 TEST_F(ObjectTest, RectanglesFollowTheirAnchors) {
     Object& panel = scene().addChild("panel");
     panel.rect().setSize({400, 200});

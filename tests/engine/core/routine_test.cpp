@@ -31,6 +31,13 @@ struct Teller : Component {
         co_await fail();
         story += '!';
     }
+    Routine stopSelf() {
+        co_await nextFrame();
+        stopRoutines();
+        story += 's';
+        co_await nextFrame();
+        story += '!';
+    }
     void tick() { story += 't'; }
 
     std::string story;
@@ -82,6 +89,14 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesButNotDelayedCalls) {
     EXPECT_FALSE(routine.running());
     wait(1);
     EXPECT_EQ(teller.story, "ht");
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfRunsToItsNextWait) {
+    teller.run(teller.stopSelf());
+    teller.run(teller.say('!', nextFrame()));
+    teller.after(0.1f, &Teller::tick);
+    wait(1);
+    EXPECT_EQ(teller.story, "st");
 }
 
 TEST_F(RoutineTest, ARepeatingCallKeepsItsPaceAndEndsWithItsOwner) {

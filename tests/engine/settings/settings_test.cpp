@@ -59,6 +59,12 @@ TEST_F(Settings, EntriesKeepTheirTypeAndCaseAcrossRuns) {
     EXPECT_FALSE(has("gone"));
 }
 
+TEST_F(Settings, ACountIsNeverNegative) {
+    EXPECT_EQ(getCount("Coins", 5), 5);
+    setInt("Coins", -3);
+    EXPECT_EQ(getCount("Coins", 5), 0);
+}
+
 TEST_F(Settings, WithoutAStoreTheyLastOneRun) {
     setInt("Count", INT_MAX - 1);
     EXPECT_EQ(addInt("Count", 5), INT_MAX);
