@@ -241,7 +241,7 @@ TEST_F(VudadAzaror, LeavingWhileCoinsFlySettlesThemAndUnlocksOutliveTheRun) {
 
 TEST_F(VudadAzaror, TheMeterGrantsNothingBeforeItsNeedleHasMetAHand) {
     startAt(1);
-    show(levels().newHandMeterPanel);
+    levels().newHandMeterPanel->setActive(true);
     press("Stop");
     EXPECT_EQ(record.ads("rewarded"), 0);
     wait(2);
