@@ -11,7 +11,8 @@ PlayResult play(Harness& game) {
         game.tap(spot);
         game.waitFor("the hammer", [&] { return toy.CanHammerClickAble; });
     };
-    strike(atWorld(0, -2));
+    strike(atScreen(540, 580));
+    if (game.record.sounds("hammer_nails/knock") == 0) return PlayResult::Failed;
     int struck = 0;
     for (const auto& set : toy.nailsHoldsClass) {
         for (const Ref<Object>& nail : set.nailObjet) {

@@ -15,7 +15,7 @@ TEST_F(HammerNails, TheFirstSetComesBackFreshAfterTheLast) {
     ASSERT_EQ(play(), PlayResult::Won);
     EXPECT_EQ(toy.RandomPlayCount, 0);
     EXPECT_EQ(nail.NailPos, 0);
-    EXPECT_EQ(nail.object().position(), fresh);
+    EXPECT_LT(distance(nail.object().position(), fresh), 0.001f);
     EXPECT_EQ(toy.CamMove->position(), Vec3{0});
 }
 

@@ -10,7 +10,7 @@
 
 namespace fb::hammer_nails {
 
-/// How far the view slides between two sets. The beams look the same there as at the start.
+/// How far the view slides between two sets. A second stump stands there, so that the jump back does not show.
 inline constexpr float slideDistance = 23.9f;
 
 /// A nail that sinks by a step at each blow and turns red at the last. A red nail is made fresh when next shown.

@@ -11,70 +11,111 @@
 namespace fb::hammer_nails {
 namespace {
 
-constexpr std::array beamTops{1.9f, -1.2f, -4.3f};
-const Vec3 beamSize{2 * slideDistance, 1.25f, 1.2f};
+/// A blow on bare wood knows only x and y, so the camera looks straight along z and the bench leans towards it. The
+/// stump lies wholly behind z = 0, where such a blow lands.
+const Vec3 benchLean{-46, 0, 0};
+const Vec3 stumpTop{0, -1.1f, 3.3f};
+constexpr float stumpRadius = 4.3f;
+constexpr float stumpHeight = 2.3f;
+constexpr int stumpSides = 96;
+
+constexpr int gridSize = 5;
 constexpr float nailSpacing = 1.4f;
 /// The height of a nail's head above the wood when it is fresh, and after each blow.
-constexpr float freshHeight = 1.3f;
-constexpr std::array drivenHeights{1.02f, 0.74f, 0.46f, 0.18f};
+constexpr float freshHeight = 1.5f;
+constexpr std::array drivenHeights{1.17f, 0.84f, 0.51f, 0.18f};
 
 struct NailSet {
     Color color;
-    /// A row for each beam, with an 'o' for each nail.
-    std::array<std::string_view, beamTops.size()> rows;
+    /// From the back of the stump to its front, with an 'o' for each nail.
+    std::array<std::string_view, gridSize> rows;
 };
 constexpr std::array<NailSet, 4> nailSets{{
-    {rgb(0xDCE6F5), {".o.o.", "o.o.o", ".o.o."}},
-    {rgb(0xFFC93C), {"..o..", ".ooo.", "oo.oo"}},
-    {rgb(0x6CC4FF), {"oo.oo", "..o..", "oo.oo"}},
-    {rgb(0x6BE8A0), {".ooo.", "oo.oo", ".ooo."}},
+    {rgb(0xA9BCE0), {".o.o.", ".....", "o.o.o", ".....", ".o.o."}},
+    {rgb(0x3FD890), {"..o..", ".o.o.", "o...o", ".o.o.", "..o.."}},
+    {rgb(0xA57BFF), {".o.o.", ".....", "o...o", ".o.o.", "..o.."}},
+    {rgb(0x4FA8FF), {"..o..", "o...o", "..o..", "o...o", "..o.."}},
 }};
 
-void addBeams(Object& scene) {
-    Mesh timber = mesh::roundedBox(beamSize, 0.1f);
-    for (MeshVertex& vertex : timber.vertices) {
-        vertex.uv = {vertex.position.x * 3 / slideDistance, (vertex.position.y + vertex.position.z) * 0.4f};
-    }
-    const SharedMesh solid = timber;
-    for (const float top : beamTops) {
-        const Vec3 at{slideDistance / 2, top - beamSize.y / 2, 0};
-        Object& beam =
-            addMesh(scene, solid, {.texture = "hammer_nails/grain", .gloss = 0.2f}, {.at = at, .name = "Beam"})
-                .object();
-        addBoxCollider3D(beam, beamSize);
-        beam.add<EmptyTriggerDownFun>();
+/// An object whose x and z run along the top of a stump.
+Object& addWorkSurface(Object& scene, const char* name, float x = 0) {
+    Object& surface = scene.addChild(name, stumpTop + Vec3{x, 0, 0});
+    surface.setRotation(fromEuler(benchLean));
+    return surface;
+}
+
+/// Lays a shadow on the plane `depth` below the top of the stumps.
+ShadowLook onSurface(ShadowLook look, float depth) {
+    look.up = fromEuler(benchLean) * Vec3{0, 1, 0};
+    look.level = dot(look.up, stumpTop) - depth;
+    return look;
+}
+
+Mesh barkMesh() {
+    constexpr float furrows = 24;
+    const auto ridge = [](Vec3 point) {
+        const float angle = std::atan2(point.z, point.x);
+        return std::sin(furrows * angle + 2 * std::sin(5 * angle) + point.y);
+    };
+    return mesh::lathe({{stumpRadius + 0.3f, -stumpHeight},
+                        {stumpRadius + 0.08f, -stumpHeight * 0.65f},
+                        {stumpRadius, -0.3f},
+                        {stumpRadius - 0.06f, -0.02f},
+                        {stumpRadius - 0.2f, 0.07f},
+                        {stumpRadius - 0.42f, -0.02f}},
+                       {.sides = stumpSides, .caps = false})
+        .deform([ridge](Vec3 point) { return point + Vec3{point.x, 0, point.z} * (0.014f * ridge(point)); })
+        .paint([ridge](const MeshVertex& vertex) {
+            return lerp(rgb(0x7A4424), rgb(0xB06E3A), 0.5f + 0.5f * ridge(vertex.position));
+        });
+}
+
+void addStumps(Object& scene) {
+    constexpr float width = 2 * stumpRadius;
+    const SharedMesh bark = barkMesh();
+    const SharedMesh cut = mesh::extrude(mesh::circle(stumpRadius - 0.2f), {.depth = 0.1f}).rotate({90, 0, 0});
+    for (const float x : {0.f, slideDistance}) {
+        Object& stump = addWorkSurface(scene, "Stump", x);
+        addMesh(stump, bark, {.gloss = 0.15f});
+        addMesh(stump, cut, {.texture = "hammer_nails/rings", .gloss = 0.1f}, {.at = {0, -0.05f, 0}});
+        stump.add<GroundShadow>(
+            onSurface({.size = Vec2{width + 1.7f}, .softness = 0.14f, .strength = 0.5f}, stumpHeight));
+        addBoxCollider3D(stump, {width, stumpHeight, width}, {.offset = {0, -stumpHeight / 2, 0}});
+        stump.add<EmptyTriggerDownFun>();
     }
 }
 
-Object& addNail(Object& scene, const SharedMesh& solid, Color color, Vec2 foot) {
-    MeshRenderer& look = addMesh(scene, solid, {.color = color, .gloss = 0.85f, .metal = 0.45f},
-                                 {.at = {foot.x, foot.y + freshHeight, 0}, .name = "Nail"});
+Object& addNail(Object& surface, const SharedMesh& solid, Color color, Vec2 foot) {
+    MeshRenderer& look = addMesh(surface, solid, {.color = color, .gloss = 0.9f, .metal = 0.65f},
+                                 {.at = {foot.x, freshHeight, foot.y}, .name = "Nail"});
     Object& object = look.object().setActive(false);
-    object.add<GroundShadow>(ShadowLook{.size = {1, 0.8f}, .level = foot.y + 0.01f});
+    object.add<GroundShadow>(onSurface({.size = {1.3f, 1.3f}, .strength = 0.45f}, -0.01f));
     auto& nail = object.add<Nails>();
     nail.Nail = object;
     nail.NailMesh = look;
-    nail.MyCollider = addBoxCollider3D(object, {nailSpacing, 1.7f, 0.9f}, {.offset = {0, -0.4f, 0}});
-    for (const float height : drivenHeights) nail.yPosOfNail.push_back(foot.y + height);
+    nail.MyCollider = addBoxCollider3D(object, {nailSpacing, freshHeight, nailSpacing}, {.offset = {0, -0.7f, 0}});
+    nail.yPosOfNail.assign(drivenHeights.begin(), drivenHeights.end());
     return object;
 }
 
 void addNailSets(Object& scene, HammerNailController& toy) {
-    const SharedMesh solid = mesh::lathe({{0.13f, -1.36f},
-                                          {0.13f, -0.3f},
+    const SharedMesh solid = mesh::lathe({{0.16f, -1.56f},
+                                          {0.16f, -0.3f},
                                           {0.2f, -0.2f},
-                                          {0.45f, -0.18f},
-                                          {0.48f, -0.11f},
-                                          {0.43f, -0.04f},
-                                          {0.24f, 0.02f},
-                                          {0, 0.04f}},
+                                          {0.52f, -0.18f},
+                                          {0.56f, -0.11f},
+                                          {0.5f, -0.02f},
+                                          {0.28f, 0.08f},
+                                          {0, 0.11f}},
                                          {.sides = 24});
+    Object& surface = addWorkSurface(scene, "Nails");
     for (const NailSet& set : nailSets) {
         auto& nails = toy.nailsHoldsClass.emplace_back().nailObjet;
-        for (std::size_t beam = 0; beam < beamTops.size(); ++beam) {
-            for (int column = 0; column < std::ssize(set.rows[beam]); ++column) {
-                if (set.rows[beam][column] != 'o') continue;
-                nails.emplace_back(addNail(scene, solid, set.color, {(column - 2) * nailSpacing, beamTops[beam]}));
+        for (int row = 0; row < gridSize; ++row) {
+            for (int column = 0; column < gridSize; ++column) {
+                if (set.rows[row][column] != 'o') continue;
+                const Vec2 foot = Vec2{column - gridSize / 2, gridSize / 2 - row} * nailSpacing;
+                nails.emplace_back(addNail(surface, solid, set.color, foot));
             }
         }
     }
@@ -84,10 +125,12 @@ void addNailSets(Object& scene, HammerNailController& toy) {
 void addHammer(Object& scene, HammerNailController& toy) {
     constexpr float reach = 2.7f;
     constexpr float raised = -20;
-    toy.Hammer = scene.addChild("Hammer", Vec3{-1.2f, 3, 0});
-    Object& swing = toy.Hammer->addChild("Swing", Vec3{reach, 0.8f, -0.4f});
+    toy.Hammer = scene.addChild("Hammer", Vec3{-1.5f, 2.7f, 0});
+    toy.Hammer->setRotation(fromEuler({-32, -14, 0}));
+    toy.Hammer->setScale(1.3f);
+    Object& swing = toy.Hammer->addChild("Swing", Vec3{reach, 0.9f, 0});
 
-    const Material steel{.color = rgb(0xB9C6E0), .gloss = 0.9f, .metal = 0.7f};
+    const Material steel{.color = rgb(0x93A3CC), .gloss = 0.9f, .metal = 0.6f};
     const Mesh claw = mesh::extrude(
         mesh::roundCorners({{-0.36f, 0.2f}, {0.36f, 0.2f}, {0.32f, 0.7f}, {0.75f, 1.35f}, {-0.2f, 0.95f}}, 0.2f),
         {.depth = 0.55f, .bevel = 0.06f});
@@ -126,11 +169,11 @@ ParticleSystem& addSpray(Object& scene, const char* name, std::vector<Color> col
 void buildScene(Object& scene) {
     auto& toy = scene.addChild("Toy").add<HammerNailController>();
     toy.CamMove = scene.addChild("CamMove");
-    addCamera(toy.CamMove, {.at = {0, 7.2f, -25}, .angles = {16, 0, 0}, .fieldOfView = 30});
+    addCamera(toy.CamMove, {.at = {0, 0, -32}, .fieldOfView = 30});
     addBackdrop(scene, "hammer_nails/workshop");
     addNextGameIcon(scene);
 
-    addBeams(scene);
+    addStumps(scene);
     addNailSets(scene, toy);
     addHammer(scene, toy);
     toy.HammerNailHitparticle = addSpray(scene, "Sparks", {kit::amber.light, colors::white}, 0.04f);
@@ -140,8 +183,9 @@ void buildScene(Object& scene) {
 
     Canvas& hud = addCanvas(scene, "Hud");
     toy.NailDownCounttext =
-        kit::pill(hud, "Count", "0", kit::topCentre, {.icon = "hammer_nails/nail", .hue = kit::cream});
-    kit::hand(hud, {.caption = "Tap the nails in", .captionAt = {0, -250}, .hidesAtFirstTouch = true});
+        kit::pill(hud, "Count", "0", kit::topCentre, {.icon = "hammer_nails/nail", .hue = kit::ink});
+    kit::hand(hud,
+              {.path = {{0, -10}}, .caption = "Tap the nails in", .captionAt = {0, -715}, .hidesAtFirstTouch = true});
 }
 
 } // namespace

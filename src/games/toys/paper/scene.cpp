@@ -5,6 +5,7 @@
 #include "games/toys/paper/paper.hpp"
 #include "kit/hand.hpp"
 #include "shell/audio/sound_manager.hpp"
+#include "shell/flow/next_game_icon.hpp"
 
 namespace fb::paper {
 namespace {
@@ -12,19 +13,20 @@ namespace {
 void buildScene(Object& scene) {
     addCamera(scene);
     addBackdrop(scene, "paper/cutting_mat");
+    addNextGameIcon(scene);
 
     Object& sheet = scene.addChild("Sheet", Vec2{0, 2});
     addBoxCollider(sheet, sheet.add<SheetRenderer>("paper/sheet").drawnSize(), {.trigger = true});
     sheet.add<Paper>().crushedPaperSprite = "paper/crushed";
     sheet.add<TouchEvents>().down.subscribe([] { SoundManager::Instance->PlayPageFlipSound(); });
 
-    Object& crusher = addSprite(scene, "paper/crusher", {.at = {-2.5f, -5.3f}, .order = 1}).object().setTag("Crusher");
-    addBoxCollider(crusher, {4.4f, 2.6f}, {.trigger = true});
+    Object& crusher = addSprite(scene, "paper/crusher", {.at = {-2.5f, -5.15f}, .order = 1}).object().setTag("Crusher");
+    addBoxCollider(crusher, {4.8f, 3.4f}, {.trigger = true});
     crusher.add<PaperCrusher>();
 
     kit::hand(addCanvas(scene, "Hint"), {.path = {{120, 300}, {260, 0}},
                                          .caption = "Drag the sheet",
-                                         .captionAt = {0, 760},
+                                         .captionAt = {0, 850},
                                          .hidesAtFirstTouch = true});
 }
 

@@ -173,12 +173,11 @@ void addControls(Canvas& hud, PopitTreeDGameController& toy) {
         toy.ButtonRect[index]->require<Button>().onClick(toy, &PopitTreeDGameController::ChooseCurrentPopitShape,
                                                          index);
     }
-    kit::hand(hud,
-              {.path = {{0, 60}}, .caption = "Pop, then flip!", .captionAt = {0, -490}, .hidesAtFirstTouch = true});
+    kit::hand(hud, {.path = {{0, 60}}, .caption = "Pop, then flip!", .captionAt = {0, 610}, .hidesAtFirstTouch = true});
 }
 
 void buildScene(Object& scene) {
-    addCamera(scene, {.at = {0, 7.2f, -3.7f}, .angles = {64, 0, 0}, .fieldOfView = 42});
+    addCamera(scene, {.at = {0, 7.55f, -2.45f}, .angles = {72, 0, 0}, .fieldOfView = 40});
     addBackdrop(scene, "pop_it_3d/table");
     addNextGameIcon(scene);
     scene.addChild("Light").add<Lighting>(Light{.towardsKey = {-0.5f, 0.75f, 0.3f}});
