@@ -20,8 +20,11 @@ PlayResult play(Harness& game) {
 }
 
 void reach(Harness& game, int level) {
-    game.set(mouthKey, level - 1);
     game.launch("teethGame");
+    if (level == 1) return;
+    game.press(game.find<TheethMainScripts>().ButtonRect.at(level - 1));
+    game.waitFor("the mouth", [level] { return settings::getInt(mouthKey) == level - 1; });
+    game.wait(1);
 }
 
 const bool registered = addPlayer({.scenes = {"teethGame"}, .play = play, .levels = 4, .reach = reach});
