@@ -146,6 +146,36 @@ TEST_F(VudadAzaror, TheMenuSwitchesSoundAndIgnoresAHastySecondPress) {
     EXPECT_EQ(settings::getInt(keys::settingsOut), 0);
 }
 
+TEST_F(VudadAzaror, TheLevelSelectionPausesPlayPopsItsButtonsInAndPicksALevel) {
+    startAt(0);
+    Object& panel = levels().object().addChild("LevelSelection").setActive(false);
+    auto& selection = panel.add<LevelSelectionScript>();
+    selection.Level_Content = panel.addChild("Grid");
+    for (int i = 0; i < levelCount; ++i) selection.Level_Content->addChild("Level");
+    const Object& lastButton = *selection.Level_Content->children().back();
+    press("Shop");
+    selection.scrollView = find<ScrollView>();
+    press("Play");
+    const auto pauses = std::make_shared<std::vector<bool>>();
+    events->OnGamePaused.subscribe([pauses](bool paused) { pauses->push_back(paused); });
+
+    panel.setActive(true);
+    EXPECT_EQ(settings::getInt(keys::levelListShown), 1);
+    EXPECT_THAT(loopsPlaying(), ElementsAre("ShopBgSound"));
+    wait(1);
+    EXPECT_LT(lastButton.scale().x, 0.1f);
+    wait(1.2);
+    EXPECT_FLOAT_EQ(lastButton.scale().x, 0.9f);
+    panel.setActive(false);
+    EXPECT_THAT(*pauses, ElementsAre(true, false));
+
+    const auto leaves = std::make_shared<bool>(false);
+    events->OnSceneLoaded.subscribe([leaves] { *leaves = true; });
+    selection.SelectLevel(12);
+    EXPECT_EQ(*VudadAzarorLevelManager::currentLevel, 12);
+    EXPECT_TRUE(*leaves);
+}
+
 TEST_F(VudadAzaror, AFlickAcrossACharacterFailsAndTheRetryBringsAHintBubble) {
     startAt(3);
     const Vec2 start = hand().object().position();
