@@ -215,6 +215,36 @@ TEST_F(GridClear, AnUnreadableSaveStartsANewGame) {
     }
 }
 
+std::string mutated(std::string text, Random& chance) {
+    static const std::vector<std::string> junk{"",  "-",      "9", "2147483647", "-2147483648",
+                                               ",", ",1,1,1", "<", "x",          "</Row><Row>"};
+    for (int edits = chance.range(1, 4); edits > 0; --edits) {
+        const std::size_t anywhere = chance.range(0, static_cast<int>(text.size()));
+        // Most edits fall on a number, since a broken tag is the easy case.
+        const std::size_t at = chance.chance(0.8f) ? text.find_first_of("0123456789", anywhere) : anywhere;
+        text.replace(std::min(at, text.size()), chance.range(0, 3), chance.pick(junk));
+    }
+    return text;
+}
+
+TEST_F(GridClear, AMutatedSaveStillGivesABoardAndTakesTouches) {
+    const std::string sound = savedGame(
+        {"###.....", "........", "..#####.", "........", "........", "#......#", "........", "#######."}, "0,31,34");
+    Random chance(1);
+    launch("GridClear");
+    for (int round = 0; round < 200; ++round) {
+        const std::string text = mutated(sound, chance);
+        SCOPED_TRACE(text);
+        set(savedKey, text);
+        open("GridClear");
+        wait(0.6);
+        ASSERT_FALSE(game().GridClearBlockGrid.empty());
+        drag({container(round % 3), atScreen(chance.range(100.f, 980.f), chance.range(600.f, 1300.f))}, 0.1);
+        wait(0.6);
+        ASSERT_THAT(errors, testing::IsEmpty());
+    }
+}
+
 TEST_F(GridClear, BlastModePlantsSavesAndDefusesBombs) {
     const auto restartInBlast = [&] {
         GridClearGameController::Instance->DeactivateGridClearGamePlay();
