@@ -136,7 +136,10 @@ PaintedMask Painter::paintMask(const std::optional<Rect>& area, const std::funct
     pushScreenClip(cornersOf(mask.screenArea));
     paintShape();
     popClip();
+    mask.sheet = *targetSheet_;
     std::tie(localToClip_, worldScale_, tint_, additive_, targetSheet_) = outer;
+    // Likewise, a mask whose own shape begins by making this one moves on to a later sheet.
+    if (targetSheet_) targetSheet_ = frame_.reserveSheet(wholeScreen, mask.sheet + 1);
     return mask;
 }
 

@@ -157,6 +157,21 @@ TEST_F(Drawing, ClipsAndMasksNest) {
                 testing::ElementsAre("f00", "000", "000", "000", "0f0"));
 }
 
+TEST_F(Drawing, AMasksOwnShapeMayBeMasked) {
+    paint([](Painter& painter) {
+        const Rect everything{Vec2(-9), Vec2(9)};
+        painter.pushMask(painter.paintMask(everything, [&] {
+            painter.pushMask(painter.paintMask(everything, [&] { painter.circle({-1, 0}, 2, {}); }));
+            painter.circle({1, 0}, 2, {});
+            painter.popMask();
+        }));
+        painter.sprite({}, everything, red);
+        painter.popMask();
+    });
+    draw();
+    EXPECT_EQ(at(0, 0) + at(-2, 0) + at(2, 0), "f00000000");
+}
+
 TEST_F(Drawing, AnEraserWipesThePictureWhereItWasBrushed) {
     const auto wiped = std::make_shared<RenderTarget>(100, 100);
     addSprite(scene(), square(), {.width = 4}).eraser = wiped;
