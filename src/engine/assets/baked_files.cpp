@@ -1,6 +1,7 @@
 #include "engine/assets/baked_files.hpp"
 
 #include "engine/assets/asset_error.hpp"
+#include "engine/assets/pixel_buffer.hpp"
 
 #include <fmt/format.h>
 #include <lz4.h>
@@ -72,7 +73,7 @@ std::string encodePage(std::span<const Pixel> pixels, int width) {
 
 std::vector<Pixel> readPage(const std::string& path, int width, int height) {
     const std::string packed = readFile(path);
-    std::vector<Pixel> pixels(static_cast<std::size_t>(width) * height);
+    std::vector<Pixel> pixels = pixelBuffer(static_cast<std::size_t>(width) * height);
     const int size = static_cast<int>(pixels.size() * sizeof(Pixel));
     auto* bytes = reinterpret_cast<char*>(pixels.data());
     if (LZ4_decompress_safe(packed.data(), bytes, static_cast<int>(packed.size()), size) != size) damaged(path);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/texture_cache.hpp"
 
+#include "engine/assets/pixel_buffer.hpp"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -24,7 +26,7 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
 
 std::vector<Pixel> halve(std::span<const Pixel> pixels, glm::ivec2 size) {
     const glm::ivec2 half = size / 2;
-    std::vector<Pixel> halved(static_cast<size_t>(half.x * half.y));
+    std::vector<Pixel> halved = assets::pixelBuffer(static_cast<size_t>(half.x * half.y));
     for (int y = 0; y < half.y; ++y) {
         const Pixel* lower = pixels.data() + 2 * y * size.x;
         const Pixel* upper = lower + size.x;
