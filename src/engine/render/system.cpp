@@ -65,7 +65,7 @@ public:
     }
 
     FrameStats stats;
-    Ref<Object> lastScene;
+    std::pair<Ref<Object>, std::string> lastScene;
 
 private:
     void markTextures(const DrawList& list) {
@@ -97,7 +97,8 @@ void advance() {
 FrameStats drawFrame(int width, int height) {
     auto& output = gl::resource<Output>();
     paintScene(output.begin({width, height}));
-    const Ref<Object> scene = scenes::root();
+    // The root is new with each run, and the name with each scene. A reload keeps the pictures that it will show again.
+    const std::pair<Ref<Object>, std::string> scene{scenes::root(), scenes::activeName()};
     return output.draw(std::exchange(output.lastScene, scene) != scene);
 }
 

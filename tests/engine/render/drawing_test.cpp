@@ -226,6 +226,13 @@ TEST_F(Drawing, TexturesGoWithTheirSceneAndDrawingSurvivesARelaunchAndARelease) 
     const Sprite kept = square();
     addSprite(scene(), kept);
     EXPECT_EQ(draw().textures, 1);
+    scenes::define("Other", [](Object& other) { addCamera(other); });
+    scenes::load("Other");
+    frames();
+    EXPECT_EQ(draw().textures, 0);
+
+    addSprite(scene(), kept);
+    EXPECT_EQ(draw().textures, 1);
     launch();
     EXPECT_EQ(draw().textures, 0);
 

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <bit>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace fb::gl {
 namespace {
 
@@ -85,6 +89,10 @@ void TextureCache::releaseUnused(bool sceneChanged) {
     std::erase_if(entries_, [&](const auto& item) {
         return item.second.source.expired() || frame_ - item.second.lastUsedFrame > allowedIdleFrames;
     });
+#ifdef __GLIBC__
+    // A software driver's textures lie in the heap, which would otherwise stay as large as it has ever been.
+    if (sceneChanged) malloc_trim(0);
+#endif
 }
 
 void TextureCache::bind(const std::shared_ptr<const Texture>& texture) {
