@@ -54,6 +54,9 @@ void GameManager::answerMonetization() {
 void GameManager::start() {
     CaLLERCo();
     SceneName = scenes::activeName();
+    InsectPlayModeIndux = 0;
+    InsectCurrentlvlPizza = 0;
+    InsectCurrentlvlSimple = 0;
 }
 
 void GameManager::update() {
