@@ -158,6 +158,27 @@ TEST_F(Overlay, SwitchesTheSettingsBackOnAtLaunch) {
     EXPECT_FALSE(AppConstants->isSound);
 }
 
+TEST_F(Overlay, VibratesForTheLengthsOfEachHapticAndMostlyWhateverTheSetting) {
+    launch("GameSelection");
+    GameManager::Instance->Vibration = 1;
+    GameUiController& overlay = *GameUiController::Ins;
+    const std::pair<void (GameUiController::*)(), const char*> cases[] = {
+        {&GameUiController::TapPopVibrate, "50 ms"},
+        {&GameUiController::TapPeekVibrate, "100 ms"},
+        {&GameUiController::TapNopeVibrate, "0 50 50 50 ms"},
+        {&GameUiController::TapVibratePattern, "40 40 40 40 ms, repeating"},
+    };
+    for (const auto& [vibrate, pattern] : cases) {
+        record.clear();
+        (overlay.*vibrate)();
+        ASSERT_EQ(record.vibrations(), 1) << pattern;
+        EXPECT_EQ(record.all("vibrate").front()["pattern"], pattern);
+    }
+    record.clear();
+    overlay.playVibrate();
+    EXPECT_EQ(record.vibrations(), 0);
+}
+
 TEST_F(Overlay, ShowsTheButtonsThatEachSceneWants) {
     struct Case {
         const char* scene;

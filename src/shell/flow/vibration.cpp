@@ -4,9 +4,17 @@
 #include "shell/flow/game_ui_controller.hpp"
 
 namespace fb {
+namespace {
 
 using platform::Haptic;
 using platform::vibration;
+
+// The short haptics have fixed lengths, so that they feel the same on every motor.
+constexpr int popMilliseconds = 50;
+constexpr int peekMilliseconds = 100;
+constexpr int nopeBuzz[] = {0, 50, 50, 50};
+
+} // namespace
 
 void GameUiController::playVibrate() {
     if (GameManager::Instance->Vibration == 0) vibration().play(Haptic::Default);
@@ -30,15 +38,15 @@ void GameUiController::TapCancelVibrate() {
 }
 
 void GameUiController::TapPopVibrate() {
-    vibration().play(Haptic::Pop);
+    vibration().vibrate(popMilliseconds);
 }
 
 void GameUiController::TapPeekVibrate() {
-    vibration().play(Haptic::Peek);
+    vibration().vibrate(peekMilliseconds);
 }
 
 void GameUiController::TapNopeVibrate() {
-    vibration().play(Haptic::Nope);
+    vibration().vibratePattern(nopeBuzz, false);
 }
 
 } // namespace fb
