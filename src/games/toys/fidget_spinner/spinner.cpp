@@ -57,6 +57,7 @@ void SpinnerController::update() {
     if (FillBar->fillAmount() >= 1) values_.canSpin = false;
     showValues();
     values_.bestSpinAmount = std::max(values_.bestSpinAmount, values_.spinCounter);
+    countSpins();
     const float turning = thisRigidbody->angularVelocity();
     if (turning != 0) values_.angularVelocity = std::abs(static_cast<int>(turning)) / 5;
     if (values_.swipesLeft == 0) endSeries();
@@ -192,7 +193,7 @@ void ControllerOlds::showSkin(int index) {
     kit::showOnly(FigetReward, index);
 }
 
-void ControllerOlds::countTurn() {
+void ControllerOlds::countSpins() {
     const Vec3 current = flatRight();
     const Vec3 last = std::exchange(lastPoint, current);
     const float lengths = length(current) * length(last);
@@ -202,7 +203,6 @@ void ControllerOlds::countTurn() {
 }
 
 void ControllerOlds::handleFinger() {
-    countTurn();
     if (!values_.canSpin) return;
     if (input::pressed()) initialPos = input::position();
     if (!input::released()) return;
@@ -217,7 +217,7 @@ void ControllerOlds::push(float torque) {
 
 void FidgetSpinne::update() {
     object().setAngle(object().angle() + rotationSpeed * clock::delta());
-    rotationSpeed = lerp(rotationSpeed, 0.f, clock::delta() * 0.5f);
+    rotationSpeed = lerp(rotationSpeed, 0.f, std::min(clock::delta() * 0.5f, 1.f));
     // The mouse arrives as a finger too.
     const input::Touch* touch = input::pointer();
     if (!touch) return;

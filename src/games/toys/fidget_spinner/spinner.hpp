@@ -75,6 +75,8 @@ private:
     virtual void showSkin(int index) = 0;
     virtual void handleFinger() = 0;
     virtual void push(float torque) = 0;
+    /// Runs each frame before the speed is read.
+    virtual void countSpins() {}
 
     void update() override;
     void onDisable() override;
@@ -128,7 +130,7 @@ private:
     void showSkin(int index) override;
     void handleFinger() override;
     void push(float torque) override;
-    void countTurn();
+    void countSpins() override;
 };
 
 /// A variant without a body, which turns the faster the further the finger is from where it landed.

@@ -196,7 +196,7 @@ Routine PopItScripts::endShape() {
     CanPopBoxCalledOnceDown = false;
     WinGameParticle->play();
     kit::celebrate();
-    kit::praise("Pop-tastic!", kit::amber, {0, -520});
+    kit::praise("Pop-tastic!", kit::amber, {0, 240});
     SoundManager::Instance->PlayTileCompleteSound();
     HideRewardBarHide();
     co_await seconds(2);
@@ -230,6 +230,7 @@ void PopItScripts::UpdateShapeIndux(int index) {
     myPrees->current().CanFreePlay = true;
     restartShape();
     myPrees->RestAll();
+    HideRewardBar(1);
     sendGameEvent(currentGameType(), "Shape" + std::to_string(index));
 }
 

@@ -43,7 +43,7 @@ Routine SceneFader::fadeToBlack(float speed, Action then) {
     constexpr float blackEnough = 0.97f;
     FadeImg->setEnabled(true);
     while (true) {
-        FadeImg->setColor(lerp(FadeImg->color(), colors::black, speed * clock::delta()));
+        FadeImg->setColor(lerp(FadeImg->color(), colors::black, clamp01(speed * clock::delta())));
         if (FadeImg->alpha() >= blackEnough) break;
         co_await nextFrame();
     }
