@@ -98,9 +98,9 @@ TEST_F(Driver, PlayingAllFailsForAGameWithoutAPlayer) {
 TEST_F(Driver, TheMonkeyFindsATrapAndAnUncheckedStoredValue) {
     EXPECT_TRUE(run(monkey, {.scene = "Paper", .seconds = 30})) << output;
 
-    EXPECT_FALSE(run(monkey, {.seed = 5, .scene = "Paper", .hostile = true, .seconds = 30}));
+    EXPECT_FALSE(run(monkey, {.seed = 6, .scene = "Paper", .hostile = true, .seconds = 30}));
     EXPECT_THAT(output, HasSubstr("negative values"));
-    EXPECT_THAT(printed("monkey", "seed"), ElementsAre(5));
+    EXPECT_THAT(printed("monkey", "seed"), ElementsAre(6));
 
     EXPECT_FALSE(run(monkey, {.scene = "Clackers", .seconds = 1}));
     EXPECT_THAT(output, HasSubstr("hub cannot be reached"));

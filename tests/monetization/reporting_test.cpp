@@ -4,12 +4,29 @@
 #include "monetization/runtime/core/configuration.hpp"
 #include "monetization/runtime/remote/remote_config_manager.hpp"
 
+#include <locale>
+
 namespace fb {
 namespace {
 
 using namespace monetization;
 using RemoteSettings = MonetizationTest;
 using Analytics = MonetizationTest;
+
+/// Makes the program's locale write decimal commas, as many devices do, for as long as it lives.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() : previous(std::locale::global(std::locale(std::locale::classic(), new Comma))) {}
+    ~DecimalCommaLocale() { std::locale::global(previous); }
+    DecimalCommaLocale(const DecimalCommaLocale&) = delete;
+    DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
+
+private:
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    std::locale previous;
+};
 
 void earn(double dollars) {
     AnalyticsManager::ReportAdRevenue({.AdFormat = AdFormat::Rewarded, .Platform = "AppLovin", .Revenue = dollars});
@@ -139,6 +156,7 @@ TEST_F(Analytics, RevenueAccumulatesIntoCampaignEvents) {
 }
 
 TEST_F(Analytics, EachRevenueThresholdIsSentOnceForTheInstallation) {
+    const DecimalCommaLocale comma;
     scenario.setRemote("MetaThresholds", R"({"Thresholds":[0.01,1,1.25]})");
     scenario.set("facebook", "throws");
     launch();

@@ -119,6 +119,11 @@ void FirebaseInitialize::start() {
     if (isDoomed()) return;
     MetaCampaignEvents::Initialize(MetaEventsthreshold.Thresholds);
     publishSequenceNames();
+    // The ZORB lists come only from the fetch, which cannot have ended before the hub's first frame.
+    for (std::string* list : {&levels_sequence_order_V102, &hard_level_numbers_V102, &levels_replay_sequence_V102,
+                              &auto_next_levels_V102}) {
+        list->clear();
+    }
 }
 
 void FirebaseInitialize::LogEventGame(std::string_view evt) {

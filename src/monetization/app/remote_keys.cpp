@@ -159,6 +159,8 @@ void registerConstantDefaults() {
     Remote::AddOrUpdateValue(easyThresholdKey, easyThresholdAfterAFetch);
     Remote::AddOrUpdateValue(revenueKey, ".14");
     Remote::AddOrUpdateValue(scrollKey, static_cast<int>(start.ScrollYValue));
+    // Registered a second time with the same default, which replaces the first and logs the replacement.
+    Remote::AddOrUpdateValue("InterTimerPopit3d", start.NextInterstitialDelayPopit3d);
     // Only the key ending in 021, which has no default, is read.
     Remote::AddOrUpdateValue("CanSelectionIcanHirarchyChange", false);
 }

@@ -66,8 +66,12 @@ Object& addLayer(std::string name, int order) {
 
 void dressBanner(Object& view) {
     addPlate(view, "Edge", fillParent(), {.color = kit::ink.lip});
-    addPlate(view, "Face", fillParent(14), {.color = rgb(0x2B2868), .radius = 26});
-    kit::label(view, "Label", sampleLabel, fillParent(30), {.size = 42, .color = kit::mutedOnDark});
+    kit::slab(view, "Face", fillParent(10), kit::coral);
+    kit::icon(view, "Picture", "monetization/drink", {.at = {90, 0}, .size = {112, 112}, .anchor = anchor::left});
+    kit::label(view, "Product", "Sunny Squeeze", {.at = {70, 20}, .size = {-220, -84}, .anchor = anchor::fill},
+               {.size = 60});
+    kit::label(view, "Label", sampleLabel, {.at = {70, -36}, .size = {-220, -108}, .anchor = anchor::fill},
+               {.size = 34, .color = kit::cream.main});
 }
 
 void dressRectangle(Object& view) {
