@@ -80,6 +80,7 @@ TEST_F(GridClear, AWholeGameStoresTheBestAndCanBeReplayed) {
     EXPECT_GT(settings::getInt("BestScore_ADVANCE"), 100);
     EXPECT_EQ(settings::getInt(basicHelpShownKey), 1);
     EXPECT_GT(record.events("GameOver"), 0);
+    EXPECT_EQ(record.ads("interstitial"), 0);
     press("Replay");
     wait(1);
     EXPECT_EQ(score() + filled(), 0);
@@ -199,6 +200,7 @@ TEST_F(GridClear, APauseSavesTheGameForOneRestore) {
     EXPECT_EQ(score(), 4);
     EXPECT_EQ(game().MoveCount, 5);
     EXPECT_EQ(BlockShapeSpawner::Instance->GetAllOnBoardShapeNames(), "-1,34,31");
+    EXPECT_EQ(container(1).child(0).localPosition(), Vec3{0});
     EXPECT_FALSE(settings::has(savedKey));
 }
 
