@@ -123,6 +123,15 @@ TEST_F(GridClear, ASecondShapeBeforeTheCheckLeavesTheFirstAlone) {
     EXPECT_EQ(container(1).childCount(), 1);
 }
 
+TEST_F(GridClear, ReorderingClosesTheGapsBetweenShapes) {
+    begin({}, {-1, square, single});
+    BlockShapeSpawner::Instance->ReorderShapes();
+    wait(0.5);
+    EXPECT_EQ(BlockShapeSpawner::Instance->GetAllOnBoardShapeNames(), "0,34,-1");
+    EXPECT_EQ(container(0).child(0).localPosition(), Vec3{0});
+    EXPECT_EQ(container(1).child(0).localPosition(), Vec3{0});
+}
+
 TEST_F(GridClear, ASecondFingerTakesNoShape) {
     begin({}, {square, square, single});
     hover(0, 3, 3);
