@@ -141,6 +141,18 @@ TEST_F(FruitMerge, AnUpgradeWithNothingToGrowEndsWithoutEffect) {
     EXPECT_FALSE(game().CanFruitUpGrade || game().DropDropOnHammer->isActive());
 }
 
+TEST_F(FruitMerge, AnArmedHammerStrikesThoughEmptyEntriesCountedForIt) {
+    const Ref<FruitMergFruit> lone = hang(3, {0, -2});
+    game().fruitMergFruits.resize(5);
+    press("FruitHammerLock");
+    ASSERT_TRUE(game().CanHammerHit);
+    tap(lone);
+    wait(3);
+    EXPECT_FALSE(lone);
+    EXPECT_FALSE(game().DropDropOnHammer->isActive());
+    EXPECT_TRUE(shows("FruitHammerLock"));
+}
+
 TEST_F(FruitMerge, PlayGoesOnAfterALastChanceWithOneFruit) {
     stickInTopBar(0);
     press("FruitContinueLock");

@@ -80,6 +80,7 @@ TEST_F(GridClear, AWholeGameStoresTheBestAndCanBeReplayed) {
     EXPECT_GT(settings::getInt("BestScore_ADVANCE"), 100);
     EXPECT_EQ(settings::getInt(basicHelpShownKey), 1);
     EXPECT_GT(record.events("GameOver"), 0);
+    EXPECT_EQ(record.ads("interstitial"), 0);
     press("Replay");
     wait(1);
     EXPECT_EQ(score() + filled(), 0);
@@ -120,6 +121,15 @@ TEST_F(GridClear, ASecondShapeBeforeTheCheckLeavesTheFirstAlone) {
     EXPECT_EQ(score(), 4);
     EXPECT_EQ(cell(0, 0).GridClearBlockImage->alpha(), 1);
     EXPECT_EQ(container(1).childCount(), 1);
+}
+
+TEST_F(GridClear, ReorderingClosesTheGapsBetweenShapes) {
+    begin({}, {-1, square, single});
+    BlockShapeSpawner::Instance->ReorderShapes();
+    wait(0.5);
+    EXPECT_EQ(BlockShapeSpawner::Instance->GetAllOnBoardShapeNames(), "0,34,-1");
+    EXPECT_EQ(container(0).child(0).localPosition(), Vec3{0});
+    EXPECT_EQ(container(1).child(0).localPosition(), Vec3{0});
 }
 
 TEST_F(GridClear, ASecondFingerTakesNoShape) {
@@ -199,6 +209,7 @@ TEST_F(GridClear, APauseSavesTheGameForOneRestore) {
     EXPECT_EQ(score(), 4);
     EXPECT_EQ(game().MoveCount, 5);
     EXPECT_EQ(BlockShapeSpawner::Instance->GetAllOnBoardShapeNames(), "-1,34,31");
+    EXPECT_EQ(container(1).child(0).localPosition(), Vec3{0});
     EXPECT_FALSE(settings::has(savedKey));
 }
 
