@@ -1,6 +1,7 @@
 #include "engine/audio/audio.hpp"
 #include "monetization/monetization_test.hpp"
 #include "monetization/runtime/consent/consent_preferences_button.hpp"
+#include "monetization/runtime/consent/event_system_enabler.hpp"
 #include "monetization/runtime/consent/internet_panel.hpp"
 #include "monetization/runtime/consent/privacy_policy_panel.hpp"
 #include "monetization/runtime/core/delayed_actions.hpp"
@@ -169,6 +170,25 @@ TEST_F(Connection, OfflineStopsTheGameAcrossScenesAndHoldsConsentBack) {
     wait(2.1);
     EXPECT_THAT(calls("consent"), SizeIs(1));
     EXPECT_THAT(events("appmetrica"), Contains(HasSubstr("InternetPopup")).Times(2));
+}
+
+TEST_F(Connection, APanelBringsItsOwnInputOnlyWhereTheSceneHasNone) {
+    scenario.set("internet", "off");
+    launch();
+    EXPECT_TRUE(EventSystem::current());
+    const Ref<EventSystem> policyInput = EventSystem::current();
+    InternetPanelManager::ShowIfNoInternetAvailable();
+    wait(0.5);
+
+    std::vector<EventSystemEnabler*> enablers = findComponents<EventSystemEnabler>();
+    ASSERT_THAT(enablers, SizeIs(2));
+    int live = 0;
+    for (const EventSystemEnabler* enabler : enablers) {
+        EXPECT_EQ(enabler->m_EventSystem->enabled(), enabler->m_InputModule->enabled());
+        live += enabler->m_EventSystem->enabled();
+    }
+    EXPECT_EQ(live, 1);
+    EXPECT_EQ(EventSystem::current(), policyInput);
 }
 
 TEST_F(Connection, TheRemoteSwitchKeepsThePanelAway) {

@@ -3,6 +3,7 @@
 #include "engine/core/template.hpp"
 #include "engine/ui/builders.hpp"
 #include "kit/panel.hpp"
+#include "monetization/runtime/consent/event_system_enabler.hpp"
 #include "monetization/runtime/consent/internet_panel.hpp"
 #include "monetization/runtime/consent/privacy_policy_panel.hpp"
 
@@ -13,6 +14,16 @@ namespace {
 constexpr int privacyOrder = 1000;
 constexpr int internetOrder = 1100;
 
+// The template's own input starts off, and the enabler switches it on only where the scene has none.
+void addEventSystem(Object& root) {
+    Object& input = root.addChild("EventSystem");
+    auto& enabler = input.add<EventSystemEnabler>();
+    enabler.m_InputModule = input.add<InputModule>();
+    enabler.m_EventSystem = input.add<EventSystem>();
+    enabler.m_InputModule->setEnabled(false);
+    enabler.m_EventSystem->setEnabled(false);
+}
+
 Button& addLink(Object& row, std::string name, std::string label, float x) {
     return kit::textButton(row, std::move(name), std::move(label), {.at = {x, 0}, .size = {340, 120}}, kit::sky.main);
 }
@@ -20,6 +31,7 @@ Button& addLink(Object& row, std::string name, std::string label, float x) {
 void buildPrivacyPanel(Object& root) {
     auto& policy = root.add<PrivacyPolicyPanel>();
     policy.m_Canvas = root.add<Canvas>(CanvasOptions{.order = privacyOrder});
+    addEventSystem(root);
 
     // The lift keeps the buttons clear of the hidden log switch in the bottom right corner.
     auto panel = kit::panel(
@@ -36,6 +48,7 @@ void buildInternetPanel(Object& root) {
     auto& offline = root.add<InternetPanelObject>();
     offline.configuration = configurations->internet;
     root.add<Canvas>(CanvasOptions{.order = internetOrder});
+    addEventSystem(root);
 
     auto panel =
         kit::panel(root, "Panel", {.title = "No internet", .icon = "monetization/antenna", .startsShown = true});
