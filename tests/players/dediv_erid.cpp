@@ -1,6 +1,7 @@
 #include "games/line_puzzles/dediv_erid/game_define.hpp"
 #include "games/line_puzzles/dediv_erid/gameplay_control.hpp"
 #include "harness/player.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::dediv_erid {
 namespace {
@@ -16,6 +17,11 @@ PlayResult play(Harness& game) {
     const Ref<VirEvuvGameplayControl> board = waitForBoard(game);
     game.wait(0.3);
     const std::vector<Ref<VirEvuvBlock>> solution = board->listBlocks;
+    const int playing = GameManager::Instance->DedivEridPuzzleLvl;
+    // The win saves the next level before the scene reloads, so a reload without it is no win.
+    const auto won = [&] {
+        return board ? board->WinPopup->isActive() : GameManager::Instance->DedivEridPuzzleLvl > playing;
+    };
     game.down(atWorld(solution.front()->position()));
     for (std::size_t i = 1; i < solution.size(); ++i) {
         game.move(atWorld(solution[i]->position()));
@@ -23,7 +29,7 @@ PlayResult play(Harness& game) {
         if (i == solution.size() * 2 / 3) game.markMidPlay();
     }
     game.up();
-    if (!game.waitUntil([&] { return !board || board->WinPopup->isActive(); })) return PlayResult::Failed;
+    if (!game.waitUntil(won)) return PlayResult::Failed;
     game.wait(0.4);
     return PlayResult::Won;
 }

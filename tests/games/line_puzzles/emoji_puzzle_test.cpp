@@ -1,3 +1,4 @@
+#include "engine/physics2d/queries.hpp"
 #include "engine/ui/image.hpp"
 #include "games/line_puzzles/emoji_puzzle/board.hpp"
 #include "games/line_puzzles/emoji_puzzle/flow.hpp"
@@ -93,6 +94,13 @@ TEST_F(EmojiPuzzle, NoBoardLinksAnythingWhenLeftAlone) {
         ASSERT_EQ(find<puzzleGameController>().currentLevel, level);
         EXPECT_FALSE(find<Board>().IsWinOrLoseDone) << level;
         for (const Ref<Cell>& cell : find<Board>().leftGridItems) EXPECT_FALSE(cell->toObject) << level;
+        // The marker parks there between drags, so a cell under it would be entered by the next press.
+        const auto* twoPictures = dynamic_cast<const PuzzleEmojiLevelTwoPicMatch*>(&find<Board>());
+        const Vec2 parking = twoPictures ? twoPictures->DragAbleInitialPosition : Vec2{0};
+        const float reach = markerRadius * find<Board>().tempObject->worldScale().x;
+        for (const Collider2D* touched : physics2d::overlapCircleAll(parking, reach)) {
+            EXPECT_FALSE(touched->object().get<Cell>()) << level;
+        }
         EmojiPuzzleHud::instance->skipLevelBtnFun();
     }
 }

@@ -16,6 +16,7 @@ namespace fb::emoji_puzzle {
 class Board;
 
 inline constexpr const char* markerName = "dragObject_trigger";
+inline constexpr float markerRadius = 6;
 inline constexpr int tutorialPairs = 3;
 inline constexpr float matchingCellScale = 0.55f;
 inline constexpr float twoPictureCellScale = 0.7f;

@@ -38,7 +38,7 @@ void addCommonParts(Object& root, Board& board, const Data& level) {
     board.leftGridsParent = addBox(root, "Left", {.at = middle});
     board.rightGridsParent = addBox(root, "Right", {.at = middle});
     board.tempObject = root.addChild(markerName, Vec2{0, -123});
-    addCircleCollider(*board.tempObject, 6, {.trigger = true});
+    addCircleCollider(*board.tempObject, markerRadius, {.trigger = true});
     board.levelCompleteParticles = root.addChild("Celebration").setActive(false);
     board.levelCompleteParticles->add<Celebration>();
 }
