@@ -1,4 +1,5 @@
 #include "engine/core/screen.hpp"
+#include "engine/ui/image.hpp"
 #include "games/shooting/rezi_zaredo/guns.hpp"
 #include "harness/game_test.hpp"
 
@@ -35,6 +36,37 @@ TEST_F(ReziZaredo, ASingleShotGunFiresOnceAndAnAutomaticKeepsFiring) {
     EXPECT_EQ(record.sounds(range().GunFires->FireClip.name()), range().PistalCounter - 1);
     EXPECT_GT(record.events("Rifles_10"), 0);
     EXPECT_EQ(settings::getInt("CurrentGun"), 10);
+}
+
+TEST_F(ReziZaredo, EachTabShowsItsOwnGunsAndAHighlightedTabOnlyClicks) {
+    struct Case {
+        const char* tab;
+        int gun;
+        const char* path;
+        const char* event;
+    };
+    for (const Case& tried :
+         {Case{"ShotgunsTab", 17, "ReziZaredo/R/17", "Shortguns_17"},
+          Case{"RiflesTab", 16, "ReziZaredo/S/16", "Rifles_16"}, Case{"RiflesTab", 9, "ReziZaredo/S/9", "Rifles_9"},
+          Case{"PistolsTab", 8, "ReziZaredo/P/8", "Pistols_8"}}) {
+        press(tried.tab);
+        wait(0.6);
+        const Ref<Object> list = range().currentLoadedObject;
+        const int vibrations = record.vibrations();
+        tap(tried.tab);
+        wait(0.6);
+        EXPECT_EQ(range().currentLoadedObject.get(), list.get()) << tried.tab;
+        EXPECT_EQ(record.vibrations(), vibrations + 1) << tried.tab;
+
+        EXPECT_EQ(gunPath(folderOf(tried.gun), tried.gun), tried.path);
+        press("Gun" + std::to_string(tried.gun));
+        EXPECT_EQ(record.events(tried.event), 1);
+        EXPECT_TRUE(range().GunFires);
+        press("Guns");
+    }
+    EXPECT_EQ(range().Pistols->sprite(), range().Pistols1);
+    EXPECT_EQ(range().Rifles->sprite(), range().RiflesD);
+    EXPECT_EQ(range().ShotGuns->sprite(), range().ShotGunsD);
 }
 
 TEST_F(ReziZaredo, AMissingGunOnlyCounts) {

@@ -49,6 +49,26 @@ TEST_F(VeveviZorezi, ALockedWeaponIsTaughtOnItsLevelWithOneFreeShot) {
     EXPECT_FALSE(shows("LessonCover"));
 }
 
+TEST_F(VeveviZorezi, TheExitPanelStopsPlayAndTheRateButtonOpensTheStorePage) {
+    startAt(2);
+    hud().ExitPanalShow();
+    EXPECT_FALSE(controller().CanPlayOn);
+    EXPECT_EQ(clock::timeScale(), 0);
+    hud().ExitPanalHide();
+    EXPECT_EQ(clock::timeScale(), 1);
+    EXPECT_FALSE(controller().CanPlayOn);
+    wait(0.15);
+    EXPECT_TRUE(controller().CanPlayOn);
+
+    hud().RateUsGameFun();
+    EXPECT_EQ(settings::getInt("IsRated"), 1);
+    const auto calls = record.all("call");
+    EXPECT_TRUE(std::ranges::any_of(calls, [](const platform::JournalEntry& call) {
+        return call["name"] == "open_address" &&
+               call["params"].find("example.com/fiddlebox/store") != std::string::npos;
+    }));
+}
+
 TEST_F(VeveviZorezi, AGiftIsReadyUnlessItsStoredTimeLiesAhead) {
     constexpr Ticks second = 10'000'000;
     set("Damaged", std::string("soon"));
