@@ -61,6 +61,22 @@ TEST_F(Blackboard, TheSystemPointerHidesOnlyWhileAFingerIsOnTheSlate) {
     up();
 }
 
+TEST_F(Blackboard, TheDusterStopsOnlyAtTheBoardsOwnControls) {
+    launch("BlackBoard");
+    press("DusterButton");
+    Object& felt = *findObject("Felt");
+    const auto followsTo = [&](Spot spot) {
+        move(spot);
+        frames(2);
+        return distance(Spot(felt).point, spot.point) < 2;
+    };
+    down(atWorld(0, 0));
+    EXPECT_TRUE(followsTo(atWorld(0.5f, 0)));
+    EXPECT_TRUE(followsTo(atScreen(540, 85)));
+    EXPECT_FALSE(followsTo(Spot("Clear")));
+    up();
+}
+
 TEST_F(Blackboard, AStillFingerFallsSilent) {
     launch("BlackBoard");
     const AudioSource& sound = *find<DrawingManager>().chalkMusicObj;
