@@ -45,6 +45,7 @@ private:
     void frame() {
         application_.frame(takeElapsedTime(), [this] { draw(); });
         input_.refreshKeyboard();
+        input_.refreshCursor();
         if (std::exchange(orientation_, screen::orientation()) != screen::orientation()) surface_.fitToDisplay();
 
         const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / screen::frameRate()));

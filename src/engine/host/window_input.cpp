@@ -64,6 +64,11 @@ void WindowInput::refreshKeyboard() {
     }
 }
 
+void WindowInput::refreshCursor() {
+    const int wanted = feed::wantsCursor() ? SDL_ENABLE : SDL_DISABLE;
+    if (SDL_ShowCursor(SDL_QUERY) != wanted) SDL_ShowCursor(wanted);
+}
+
 Vec2 WindowInput::windowSize() const {
     Int2 size{0};
     SDL_GetWindowSize(window_, &size.x, &size.y);

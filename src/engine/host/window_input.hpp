@@ -18,6 +18,8 @@ public:
     void handle(const SDL_Event& event);
     /// Raises or lowers the keyboard, as the game wants it.
     void refreshKeyboard();
+    /// Shows or hides the mouse pointer, as the game wants it.
+    void refreshCursor();
 
 private:
     Vec2 windowSize() const;

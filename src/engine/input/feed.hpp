@@ -27,6 +27,8 @@ void text(std::string_view typed);
 
 /// Whether the game is waiting for text, so that a keyboard should be up.
 bool wantsText();
+/// Whether the system's pointer should be shown.
+bool wantsCursor();
 /// Whether every event has reached the game.
 bool drained();
 

@@ -103,6 +103,7 @@ struct State {
     Keys nextKeys;
     Vec2 tilt{0};
     bool textEntry = false;
+    bool cursorVisible = true;
 };
 
 PerRun<State> state;
@@ -161,6 +162,9 @@ void setTextEntry(bool on) {
 const std::string& typed() {
     return state->keys.typed;
 }
+void setCursorVisible(bool on) {
+    state->cursorVisible = on;
+}
 
 void feed::fingerDown(int finger, Vec2 point) {
     state->fingers.waiting.push_back({FingerEvent::Kind::Down, finger, point});
@@ -191,6 +195,9 @@ void feed::text(std::string_view typed) {
 
 bool feed::wantsText() {
     return state->textEntry;
+}
+bool feed::wantsCursor() {
+    return state->cursorVisible;
 }
 bool feed::drained() {
     const Keys& keys = state->nextKeys;

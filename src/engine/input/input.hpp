@@ -61,4 +61,7 @@ void setTextEntry(bool on);
 /// This frame's text, as UTF-8 in which '\b' erases a letter and '\n' ends the entry.
 const std::string& typed();
 
+/// Shows or hides the system's own pointer, on a device that has one. It outlasts the scene.
+void setCursorVisible(bool on);
+
 } // namespace fb::input

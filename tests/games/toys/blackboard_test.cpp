@@ -1,4 +1,5 @@
 #include "engine/core/scene.hpp"
+#include "engine/input/feed.hpp"
 #include "games/toys/blackboard/drawing_manager.hpp"
 #include "games/toys/blackboard/mouse_draw.hpp"
 #include "harness/game_test.hpp"
@@ -42,6 +43,38 @@ TEST_F(Blackboard, AStrokeStopsAtTheSlateWhichTakesPaintInstead) {
     EXPECT_EQ(painting.pixel(346, 873), (Pixel{0xFF, 0x8A, 0x80, 255}));
     EXPECT_EQ(painting.pixel(354, 870), Pixel{});
     EXPECT_EQ(painting.pixel(310, 870), Pixel{});
+}
+
+TEST_F(Blackboard, TheSystemPointerHidesOnlyWhileAFingerIsOnTheSlate) {
+    launch("BlackBoard");
+    down(Spot("Slate"));
+    frames(2);
+    EXPECT_FALSE(input::feed::wantsCursor());
+    move(atWorld(0, 0));
+    frames(2);
+    EXPECT_TRUE(input::feed::wantsCursor());
+    move(Spot("Slate"));
+    frames(2);
+    EXPECT_FALSE(input::feed::wantsCursor());
+    find<MouseDraw>().object().setActive(false);
+    EXPECT_TRUE(input::feed::wantsCursor());
+    up();
+}
+
+TEST_F(Blackboard, TheDusterStopsOnlyAtTheBoardsOwnControls) {
+    launch("BlackBoard");
+    press("DusterButton");
+    Object& felt = *findObject("Felt");
+    const auto followsTo = [&](Spot spot) {
+        move(spot);
+        frames(2);
+        return distance(Spot(felt).point, spot.point) < 2;
+    };
+    down(atWorld(0, 0));
+    EXPECT_TRUE(followsTo(atWorld(0.5f, 0)));
+    EXPECT_TRUE(followsTo(atScreen(540, 85)));
+    EXPECT_FALSE(followsTo(Spot("Clear")));
+    up();
 }
 
 TEST_F(Blackboard, AStillFingerFallsSilent) {

@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/space.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
@@ -11,6 +12,13 @@ namespace fb::blackboard {
 namespace {
 
 constexpr float chosenStickX = 350;
+
+/// Whether an element of the tool's own canvas lies under the pointer. Those of other canvases do not hold it back.
+bool overOwnCanvas(const Object& tool) {
+    const Canvas* own = tool.getInParents<Canvas>();
+    return std::ranges::any_of(ui::raycast(input::position()),
+                               [own](const Object* element) { return element->getInParents<Canvas>() == own; });
+}
 
 void slide(const Ref<Object>& stick, float x) {
     tween::anchoredMoveX(stick, x, 0.15f).ease(Ease::Flash).unscaled();
@@ -50,7 +58,7 @@ void WritingPad::EndErase() {
 }
 
 void GotoMouse::update() {
-    if (!ui::pointerOverUi()) object().setLocalPosition(ui::screenToLocal(object().parent(), input::position()));
+    if (!overOwnCanvas(object())) object().setLocalPosition(ui::screenToLocal(object().parent(), input::position()));
 }
 
 void GotoMouse::onTriggerEnter(Collider2D& other) {

@@ -84,8 +84,17 @@ void MouseDraw::SetPenColour(Color colour) {
     penColour.at(DrawingManager::instance->selectedChawk) = colour;
 }
 
+void MouseDraw::TogglePenPointerVisibility(bool visible) {
+    if (penPointer) penPointer->object().setActive(visible);
+    input::setCursorVisible(!visible);
+}
+
 void MouseDraw::SetPenPointerPosition(Vec2 screenPosition) {
     penPointer->object().setPosition(ui::screenToWorld(object(), screenPosition));
+}
+
+void MouseDraw::onDisable() {
+    if (IsInFocus) setFocus(false);
 }
 
 void MouseDraw::setFocus(bool inFocus) {

@@ -21,7 +21,8 @@ public:
     void ClearTexture();
     void SetPenColour(Color colour);
     void SetPenRadius(int radius) { penRadius = radius; }
-    void TogglePenPointerVisibility(bool visible) { penPointer->object().setActive(visible); }
+    /// The system's own pointer shows while the pen's does not.
+    void TogglePenPointerVisibility(bool visible);
     void SetPenPointerPosition(Vec2 screenPosition);
     /// Saves the painting, on black, in the directory's "Pixel Drawings", and opens that folder.
     void ExportSketch(const std::string& directory, const std::string& fileName) const;
@@ -38,6 +39,8 @@ public:
 
 private:
     void onEnable() override { m_image = object().require<Image>(); }
+    /// A painter that goes while a finger is on it must not leave the system's pointer hidden.
+    void onDisable() override;
     void start() override { Init(); }
     void update() override;
     void onPointerEnter(const PointerEvent&) override { setFocus(true); }

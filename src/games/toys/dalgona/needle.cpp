@@ -39,11 +39,14 @@ void DragCrack::onTouchDown() {
     offset = Vec2{object().position()} - input::worldPosition();
     CanDrage = true;
     Indicator->setActive(false);
+    spRendere->setEnabled(true);
+    if (!CrackGame::Instance->ShapeDoneBoxOff) Collider2->setEnabled(true);
     listPoint.clear();
 }
 
 void DragCrack::onTouchDrag() {
     if (fingerIsIgnored() || StopMove) return;
+    spRendere->setEnabled(true);
     if (CanDrage) follow(input::worldPosition());
     LastMosPos = input::worldPosition();
 }
