@@ -90,14 +90,19 @@ TEST_F(KitTest, AScreenOfItsPiecesIsDrawnInFewCallsAndEveryTextFits) {
     }
 }
 
-TEST_F(KitTest, AButtonClicksOnceUnderItsFingerAndNotWhileThePanelCoversIt) {
+TEST_F(KitTest, WithTimeStoppedThePanelPopsInAndItsButtonClicksButTheCoveredOneDoesNot) {
     int clicks = 0;
     kit::clicked->subscribe([&] { ++clicks; });
     int continued = 0;
     findObject("Continue")->get<Button>()->onClick([&] { ++continued; });
     int homes = 0;
     findObject("Home")->get<Button>()->onClick([&] { ++homes; });
+    panelObject->setActive(false);
+    frames();
+    clock::setTimeScale(0);
+    panelObject->setActive(true);
     wait(1);
+    EXPECT_NEAR(distance(findObject("Continue")->worldScale(), Vec3{1}), 0, 1e-3);
 
     const auto tapOn = [&](const char* name) {
         const Vec2 at{findObject(name)->position()};
