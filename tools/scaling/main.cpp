@@ -6,6 +6,7 @@
 #include "engine/render/render.hpp"
 #include "engine/tween/tween.hpp"
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 
@@ -14,7 +15,8 @@ namespace {
 
 constexpr int few = 1'000;
 constexpr int many = 10'000;
-constexpr int rounds = 5;
+constexpr int repeats = 4;
+constexpr int rounds = 3;
 constexpr int framesPerRound = 30;
 constexpr double frameLength = 1.0 / 60;
 constexpr float pictureScale = 0.5f;
@@ -57,6 +59,8 @@ constexpr Load loads[]{
 struct Cost {
     double milliseconds = std::numeric_limits<double>::max();
     int drawCalls = 0;
+
+    static bool lessTime(const Cost& a, const Cost& b) { return a.milliseconds < b.milliseconds; }
 };
 
 /// Processor time for a frame in the best round, which other work on the machine disturbs the least.
@@ -88,8 +92,13 @@ int main() {
     HeadlessHost host;
     bool withinLimits = true;
     for (const Load& load : loads) {
-        const Cost small = measure(load, few, host);
-        const Cost large = measure(load, many, host);
+        // The two sizes take turns, so that a change in the machine's other work falls on both alike.
+        Cost small;
+        Cost large;
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            small = std::min(small, measure(load, few, host), &Cost::lessTime);
+            large = std::min(large, measure(load, many, host), &Cost::lessTime);
+        }
         const double growth = large.milliseconds / small.milliseconds;
         fmt::print("{:9} {}: {:7.3f} ms   {}: {:7.3f} ms   growth {:4.1f}   draw calls {}\n", load.name, few,
                    small.milliseconds, many, large.milliseconds, growth, large.drawCalls);

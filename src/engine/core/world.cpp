@@ -129,10 +129,18 @@ void World::destroyNow(const std::vector<Ref<Object>>& branches) {
         if (!branch) continue;
         for (Component* component : branch->componentsInTree()) component->finish();
     }
+    // Each parent lets go of its dead children in one pass, so that clearing thousands of siblings stays quick.
+    std::vector<Object*> parents;
     for (const Ref<Object>& branch : branches) {
         if (!branch) continue;
-        branch->leaveParent();
+        if (branch->parent_) parents.push_back(branch->parent_);
         markDead(*branch);
+    }
+    std::ranges::sort(parents);
+    parents.erase(std::ranges::unique(parents).begin(), parents.end());
+    for (Object* parent : parents) {
+        std::erase_if(parent->children_, [](const Object* child) { return child->dead_; });
+        ++parent->childrenVersion_;
     }
     core::freeEndedTasks();
     for (const auto& object : objects_) {

@@ -100,6 +100,24 @@ TEST_F(ObjectTest, HandlesEmptyAtTheEndOfTheFrameAndStayEmpty) {
     EXPECT_FALSE(later);
 }
 
+TEST_F(ObjectTest, SiblingsDestroyedTogetherLeaveTheOthersInOrder) {
+    Object& shelf = scene().addChild("shelf");
+    std::vector<Ref<Object>> row;
+    for (int i = 0; i < 6; ++i) row.emplace_back(shelf.addChild(fmt::format("{}", i)));
+    Object& nested = row[1]->addChild("nested");
+    nested.addChild("deep");
+    for (int i = 0; i < 6; i += 2) row[i]->destroy();
+    nested.destroy();
+    frames();
+
+    std::vector<std::string> left;
+    for (const Object* child : shelf.children()) left.push_back(child->name());
+    EXPECT_THAT(left, ElementsAre("1", "3", "5"));
+    EXPECT_EQ(row[1]->childCount(), 0);
+    EXPECT_EQ(row[5]->siblingIndex(), 2);
+    EXPECT_EQ(findObject("deep"), nullptr);
+}
+
 TEST_F(ObjectTest, AThrowingCallbackIsReportedAndTheFrameGoesOn) {
     struct Thrower : Component {
         void start() override { Ref<Object>()->destroy(); }

@@ -1,3 +1,4 @@
+#include "engine/tween/tween.hpp"
 #include "fixture.hpp"
 
 namespace fb {
@@ -163,6 +164,28 @@ TEST_F(Physics2D, AnEndingSceneReportsNoExits) {
     steps();
     scenes::reload();
     steps();
+}
+
+TEST_F(Physics2D, CollidersCarriedByATweenAParentOrARectangleMeetAStillTrigger) {
+    Log& zone = addBoxCollider(make("Zone"), {1, 1}, {.trigger = true}).object().add<Log>();
+    Object& tweened = addCircleCollider(make("Tweened", {-5, 0}), 0.2f).object();
+    Object& carrier = make("Carrier", {0, 5});
+    addCircleCollider(carrier.addChild("Carried"), 0.2f);
+    Object& panel = make("Panel", {3, 0});
+    BoxCollider& grown = addRectCollider(panel.addChild("Grown"));
+    panel.child("Grown").rect().setPlace({.at = {0, 0}, .size = {0.5f, 0.5f}});
+    steps(2);
+    ASSERT_THAT(zone.lines, IsEmpty());
+
+    tween::move(tweened, Vec2{0, 0}, 0.1f);
+    steps(10);
+    EXPECT_THAT(zone.lines, ElementsAre("trigger enter Tweened"));
+    carrier.setPosition(Vec2{0.2f, 0});
+    steps();
+    EXPECT_THAT(zone.lines, ElementsAre("trigger enter Tweened", "trigger enter Carried"));
+    grown.object().rect().setSize({6.5f, 0.5f});
+    steps();
+    EXPECT_THAT(zone.lines, ElementsAre("trigger enter Tweened", "trigger enter Carried", "trigger enter Grown"));
 }
 
 } // namespace

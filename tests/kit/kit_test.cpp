@@ -1,0 +1,126 @@
+#include "engine/engine_test.hpp"
+#include "engine/host/surface.hpp"
+#include "engine/input/feed.hpp"
+#include "engine/render/render.hpp"
+#include "engine/render/system.hpp"
+#include "engine/ui/ui.hpp"
+#include "kit/kit.hpp"
+
+namespace fb {
+namespace {
+
+/// A screen made of the kit's pieces, as a game would put them together: a header, a score, a board of slabs, a
+/// row of buttons and a result panel. Its pictures are left beside the test, as "kit_screen.png" and
+/// "kit_panel.png", to be looked at.
+class KitTest : public EngineTest {
+protected:
+    static constexpr Int2 frameSize{540, 960};
+
+    static void SetUpTestSuite() { surface.emplace(Surface::Kind::Offscreen, "Kit"); }
+    static void TearDownTestSuite() { surface.reset(); }
+
+    KitTest() {
+        addCamera(scene(), {.background = kit::ink.main});
+        addBackdrop(scene(), kit::ink.light, kit::ink.main);
+        canvas = &addCanvas(scene(), "Hud");
+
+        kit::button(*canvas, "Home", {.at = {110, -110}, .size = kit::squareButton, .anchor = anchor::topLeft},
+                    {.icon = "kit/home", .hue = kit::violet});
+        kit::pill(*canvas, "Score", kit::grouped(1260), kit::topCentre, {.icon = "kit/crown"});
+        kit::label(*canvas, "Title", "Fiddlebox", {.at = {0, 640}, .size = {900, 140}}, {.size = 110});
+
+        Object& board = kit::slab(*canvas, "Board", {.at = {0, 180}, .size = {860, 620}}, kit::ink);
+        for (int cell = 0; cell < 12; ++cell) {
+            const Vec2 at{-315 + (cell % 4) * 210, 150 - (cell / 4) * 150};
+            kit::slab(board, fmt::format("Cell{}", cell), {.at = at, .size = {190, 130}},
+                      kit::brightHues[cell % kit::brightHues.size()]);
+        }
+
+        const std::array hues{kit::sky, kit::violet, kit::mint};
+        const std::array icons{"kit/replay", "kit/play", "kit/sound"};
+        for (int i = 0; i < 3; ++i) {
+            kit::button(*canvas, fmt::format("Tool{}", i),
+                        {.at = {-200.f + i * 200.f, -380}, .size = kit::squareButton},
+                        {.icon = icons[i], .hue = hues[i]});
+        }
+        Object& bar = kit::bar(*canvas, "Progress", {.at = {0, -580}, .size = {700, 60}}).object();
+        bar.get<kit::Bar>()->setFillAmount(0.6f);
+
+        kit::hand(*canvas, {.path = {{230, -420}}, .caption = "Tap to play", .captionAt = {0, -720}});
+
+        auto panel = kit::panel(*canvas, "GameOver", {.title = "Game Over", .icon = "kit/trophy", .startsShown = true});
+        panel.bigNumber("386");
+        panel.caption("Best 1,204");
+        panel.button("Continue", {.label = "Continue", .icon = "kit/video"});
+        panel.textButton("NoThanks", "No thanks");
+        panelObject = panel.object();
+    }
+
+    render::FrameStats draw() {
+        const render::FrameStats stats = render::drawFrame(frameSize.x, frameSize.y);
+        shot = render::screenshot();
+        return stats;
+    }
+
+    static inline std::optional<Surface> surface;
+    Canvas* canvas = nullptr;
+    Ref<Object> panelObject;
+    render::Screenshot shot;
+};
+
+TEST_F(KitTest, AScreenOfItsPiecesIsDrawnInFewCallsAndEveryTextFits) {
+    panelObject->setActive(false);
+    frames();
+    // The pieces share a few atlas pages and the font, so that a whole screen costs a handful of calls.
+    EXPECT_LE(draw().drawCalls, 12);
+    shot.savePng("kit_screen.png");
+    panelObject->setActive(true);
+    wait(1);
+    EXPECT_LE(draw().drawCalls, 12);
+    shot.savePng("kit_panel.png");
+
+    // Each text stays inside its rectangle, and none has to shrink below a readable size to do so.
+    for (Text* text : scenes::root().allInChildren<Text>()) {
+        SCOPED_TRACE(text->object().name() + ": " + text->text());
+        const Vec2 room = text->object().rect().size();
+        const TextLayout& layout = text->layout();
+        EXPECT_LE(layout.size().x, room.x + 1);
+        EXPECT_LE(layout.size().y, room.y + 1);
+        EXPECT_GE(layout.fontSize(), 32);
+    }
+}
+
+TEST_F(KitTest, WithTimeStoppedThePanelPopsInAndItsButtonClicksButTheCoveredOneDoesNot) {
+    int clicks = 0;
+    kit::clicked->subscribe([&] { ++clicks; });
+    int continued = 0;
+    findObject("Continue")->get<Button>()->onClick([&] { ++continued; });
+    int homes = 0;
+    findObject("Home")->get<Button>()->onClick([&] { ++homes; });
+    panelObject->setActive(false);
+    frames();
+    clock::setTimeScale(0);
+    panelObject->setActive(true);
+    wait(1);
+    EXPECT_NEAR(distance(findObject("Continue")->worldScale(), Vec3{1}), 0, 1e-3);
+
+    const auto tapOn = [&](const char* name) {
+        const Vec2 at{findObject(name)->position()};
+        input::feed::fingerDown(0, at);
+        frames();
+        input::feed::fingerUp(0);
+        frames(30);
+    };
+    tapOn("Continue");
+    tapOn("Home");
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(homes, 0);
+
+    panelObject->setActive(false);
+    tapOn("Home");
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(clicks, 2);
+}
+
+} // namespace
+} // namespace fb
