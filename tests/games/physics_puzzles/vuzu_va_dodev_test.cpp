@@ -104,6 +104,14 @@ TEST_F(VuzuVaDodev, TheOrderNeverRunsOut) {
     EXPECT_THAT(LevelManager::level(), testing::AllOf(testing::Ge(5), testing::Le(14)));
     EXPECT_TRUE(shows("LEVEL 31"));
 
+    enter(41);
+    const std::string drawn = LevelManager::instance->currentLevelPrefab->name();
+    press("Restart");
+    waitForLoad();
+    wait(0.5);
+    EXPECT_EQ(LevelManager::instance->currentLevelPrefab->name(), drawn);
+    EXPECT_EQ(settings::getInt(keys::levelIndex), LevelManager::level());
+
     FirebaseInitialize::Instance->LevelvuzuVadodev.Level = {4, 9};
     enter(20);
     EXPECT_EQ(LevelManager::instance->currentLevelPrefab->name(), "Lv9");

@@ -60,8 +60,11 @@ void MainMenu_Script::Show_Settings_Buttons() {
     const bool comeOut = settings::getInt(keys::settingsOut) == 0;
     settings::setInt(keys::settingsOut, comeOut);
     for (const Ref<Animator>& animator : List_Setting_AnimationItems) {
-        animator->setEnabled(true);
-        animator->reset();
+        // Going back plays on from where the buttons stand.
+        if (comeOut) {
+            animator->setEnabled(true);
+            animator->reset();
+        }
         animator->play(comeOut ? "Setting_Item_Animation" : "Setting_Item_Animation_Back");
     }
     for (const Ref<Button>& button : List_Setting_Button) button->setEnabled(comeOut);

@@ -42,8 +42,11 @@ void PersistableData::awake() {
         return;
     }
     Instance = *this;
-    currentLevelNumReal = playableIndex(settings::getInt(keys::levelIndex));
+    const int stored = settings::getInt(keys::levelIndex);
+    currentLevelNumReal = playableIndex(stored);
     currentLevelNumProgressive = std::clamp(settings::getInt(keys::shownLevel, 1), 1, highestShownLevel);
+    // Stored, so that a retry plays the level that was drawn in place of one outside the order.
+    if (currentLevelNumReal != stored) WriteData(currentLevelNumReal);
 }
 
 void PersistableData::IncreaseLevelNumber(int currentLevelNum) {
