@@ -1,4 +1,6 @@
 #include "engine/ui/ui.hpp"
+#include "monetization/app/services.hpp"
+#include "monetization/runtime/ads/ads_manager.hpp"
 #include "shell/flow/scene_names.hpp"
 #include "shell/hub/tiles.hpp"
 #include "shell/shell_test.hpp"
@@ -247,6 +249,24 @@ TEST_F(Overlay, ExitPanelStopsTimeAndLeavesThePopupFlagAsItWas) {
     back();
     press("ExitYes");
     EXPECT_FALSE(running());
+}
+
+TEST_F(Overlay, AMediumRectangleStepsAsideForTheExitPanel) {
+    launch("Gameplay");
+    for (const BannerPosition where : {BannerPosition::Bottom, BannerPosition::Center}) {
+        MonetizationServices::Ads::ShowMrec(where);
+        wait(1);
+        back();
+        EXPECT_FALSE(AdsManager::MRecStatus());
+        press("ExitNo");
+        EXPECT_EQ(clock::timeScale(), 1);
+        EXPECT_TRUE(AdsManager::MRecStatus());
+        EXPECT_EQ(AdsManager::StorePosition(), where);
+        MonetizationServices::Ads::HideMrec();
+    }
+    back();
+    press("ExitNo");
+    EXPECT_FALSE(AdsManager::MRecStatus());
 }
 
 TEST_F(Overlay, APlayerWhoDoesNotAcceptThePolicyCanQuit) {

@@ -2,18 +2,29 @@
 
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/scene.hpp"
+#include "monetization/app/services.hpp"
+#include "monetization/runtime/ads/ads_manager.hpp"
 #include "shell/flow/scene_names.hpp"
 #include "tuning/app_constants.hpp"
 
+#include <utility>
+
 namespace fb {
 
+// A medium rectangle takes the touches where it lies, so it would cover the panel's buttons with time stopped and
+// leave the player no way on. It steps aside while the panel is open.
 void ExitPanel::onEnable() {
     openedOverPopup_ = AppConstants->IsDialogueOpened;
+    mrecWasShowing_ = AdsManager::MRecStatus();
+    if (mrecWasShowing_) MonetizationServices::Ads::HideMrec();
     DialogueBaseClass::onEnable();
 }
 
 void ExitPanel::onDisable() {
     AppConstants->IsDialogueOpened = openedOverPopup_;
+    if (std::exchange(mrecWasShowing_, false) && !AdsManager::MRecStatus()) {
+        MonetizationServices::Ads::ShowMrec(AdsManager::StorePosition());
+    }
 }
 
 void ExitPanel::ExitYesButton() {

@@ -17,6 +17,7 @@ private:
     void onDisable() override;
 
     bool openedOverPopup_ = false;
+    bool mrecWasShowing_ = false;
 };
 
 /// For a game's own quit button.
