@@ -77,7 +77,7 @@ ColorMatchGameStart& addStartPanel(Canvas& canvas) {
     start.startPanel = panel.object();
     start.panelAlpha = panel.object().require<CanvasGroup>();
     // Between the wheel's stand and the banner.
-    start.TapHint = kit::pill(panel.object(), "TapHint", "Tap here to start", {.at = {0, -740}, .size = {620, 96}},
+    start.TapHint = kit::pill(panel.object(), "TapHint", "Tap here to start", {.at = {0, -730}, .size = {620, 96}},
                               {.hue = kit::amber});
     start.hintAlpha = start.TapHint->object().parent()->add<CanvasGroup>();
     kit::hand(panel.object(), {.path = {{0, -250}}});
