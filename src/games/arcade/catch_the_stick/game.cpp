@@ -4,6 +4,7 @@
 #include "engine/particles/particles.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui.hpp"
+#include "kit/buttons.hpp"
 #include "kit/effects.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
@@ -96,6 +97,7 @@ Routine CatchTheStickScripts::WinAndStartGameAgain() {
     co_await seconds(resultDelay);
     const bool complete = CounterToCatch >= listOfInitialCount;
     resultTitle->setText(complete ? "Well Caught!" : "Too Few");
+    kit::setHue(resultTitle->object().parent(), complete ? kit::amber : kit::coral);
     GameOver->setActive(true);
     if (complete) {
         SoundManager::Instance->PlayGameWinSound();

@@ -11,7 +11,7 @@ namespace {
 
 using Game = ColorMatchGameManager;
 
-const Vec2 squareAt{0, -3.6f};
+const Vec2 squareAt{0, -2.5f};
 constexpr float halfSide = 2.1f;
 
 Template blockTemplate(const Colour& colour) {
@@ -69,18 +69,18 @@ void addBursts(Object& scene, Game& game) {
 
 ColorMatchGameStart& addStartPanel(Canvas& canvas) {
     auto panel =
-        kit::panel(canvas, "Start", {.title = "Colour Match", .hue = kit::violet, .lift = 270, .startsShown = true});
-    panel.picture("colour_match/block_mint", 160);
+        kit::panel(canvas, "Start", {.title = "Colour Match", .hue = kit::violet, .lift = 300, .startsShown = true});
     // Barely dimmed, so that the square's colours can be learnt before the first block.
     panel.object().require<Graphic>().setAlpha(0.15f);
     panel.paragraph("Tap left or right to turn.\nCatch each block on its colour!");
     auto& start = canvas.object().add<ColorMatchGameStart>();
     start.startPanel = panel.object();
     start.panelAlpha = panel.object().require<CanvasGroup>();
-    start.TapHint = kit::label(panel.object(), "TapHint", "Tap here to start", {.at = {0, -720}, .size = {900, 120}},
-                               {.size = 80, .outline = kit::ink.lip});
-    start.hintAlpha = start.TapHint->object().add<CanvasGroup>();
-    kit::hand(panel.object(), {.path = {{0, -360}}});
+    // Between the wheel's stand and the banner.
+    start.TapHint = kit::pill(panel.object(), "TapHint", "Tap here to start", {.at = {0, -730}, .size = {620, 96}},
+                              {.hue = kit::amber});
+    start.hintAlpha = start.TapHint->object().parent()->add<CanvasGroup>();
+    kit::hand(panel.object(), {.path = {{0, -250}}});
     return start;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
+#include "kit/buttons.hpp"
 #include "kit/effects.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
@@ -90,6 +91,7 @@ void InsectManager::GameOverFunOrWin(bool win) {
     }
     GameOver->setActive(true);
     WinorLose->setText(win ? "You Win!" : "You Lose!");
+    kit::setHue(WinorLose->object().parent(), win ? kit::amber : kit::coral);
     WinEffect->setActive(win);
     const std::string outcome = win ? "Win" : "Lose";
     sendGameEvent(gameName, outcome);
