@@ -1,3 +1,4 @@
+#include "engine/ui/space.hpp"
 #include "games/toys/mirror_cleaning/erase_progress.hpp"
 #include "games/toys/mirror_cleaning/mirror.hpp"
 #include "harness/game_test.hpp"
@@ -28,6 +29,23 @@ TEST_F(MirrorCleaning, OnlyDirtCountsTowardsTheProgress) {
     EXPECT_EQ(find<EraseProgress>().GetProgress(), 0);
     tap(middle);
     EXPECT_GT(find<EraseProgress>().GetProgress(), 0.02f);
+}
+
+TEST_F(MirrorCleaning, AWipeSqueaksWhereverTheFingerCameDownButAStillFingerDoesNot) {
+    launch("MirrorCleaning");
+    wait(0.5);
+    const Rect glass = ui::screenRect(find<MirrorCleaningMain>().Mirrors[0]);
+    down(atScreen(glass.max + Vec2{60, 60}));
+    wait(0.5);
+    slide({atScreen(glass.centre())}, 0.3);
+    const int squeaks = record.sounds("shell/mirror_cleaning");
+    EXPECT_GT(squeaks, 0);
+    wait(1);
+    EXPECT_EQ(record.sounds("shell/mirror_cleaning"), squeaks);
+    up();
+
+    drag({atScreen(glass.min.x, glass.centre().y), atScreen(glass.max.x, glass.centre().y)}, 1);
+    EXPECT_GT(record.sounds("shell/mirror_cleaning"), squeaks + 1);
 }
 
 TEST_F(MirrorCleaning, InRestoreModeTheFingerPaintsThePictureBack) {

@@ -57,6 +57,13 @@ void MirrorSoundHook::PlayMirrorSound() {
     if (object().hasTag("Ball") && !mirrorCleaningMain->CanDone) SoundManager::Instance->PlayMirrorCleaningSound();
 }
 
+void MirrorSoundHook::update() {
+    const bool onCard = mirrorCleaningMain->scratchCard->IsScratching();
+    const input::Touch* finger = input::pointer();
+    if (onCard && finger && finger->phase == input::Phase::Moved) PlayMirrorSound();
+    if (std::exchange(wiping_, onCard) && !onCard) Stop();
+}
+
 void MirrorSoundHook::Stop() {
     SoundManager::Instance->StopPencilDrawSound();
 }

@@ -39,7 +39,8 @@ private:
     void update() override;
 };
 
-/// The squeak of the glass, for as long as there is dirt on it.
+/// The squeak of the glass, for as long as there is dirt on it. It follows the card, so that a wipe squeaks
+/// wherever the finger came down.
 class MirrorSoundHook : public Component {
 public:
     explicit MirrorSoundHook(MirrorCleaningMain& toy) : mirrorCleaningMain(toy) {}
@@ -48,7 +49,10 @@ public:
     void Stop();
 
 private:
+    void update() override;
+
     Ref<MirrorCleaningMain> mirrorCleaningMain;
+    bool wiping_ = false;
 };
 
 } // namespace fb::mirror_cleaning

@@ -36,11 +36,7 @@ void addMirror(Canvas& canvas, MirrorCleaningMain& toy, const Mirror& mirror) {
     toy.Mirrors.emplace_back(glass);
     toy.scratchCard->multipleTexuterWorkings.push_back({dirt.object(), mirror.brushScale});
 
-    auto& squeak = glass.add<MirrorSoundHook>(toy);
-    auto& finger = glass.add<PointerEvents>();
-    finger.down.subscribe(squeak, &MirrorSoundHook::PlayMirrorSound);
-    finger.dragged.subscribe(squeak, &MirrorSoundHook::PlayMirrorSound);
-    finger.up.subscribe(squeak, &MirrorSoundHook::Stop);
+    glass.add<MirrorSoundHook>(toy);
 }
 
 void addChoices(Canvas& canvas, MirrorCleaningMain& toy) {
