@@ -15,7 +15,7 @@ void rollTheDice() {
     const int level = settings::getInt("Stage", 1);
     if (level == brokenLevel) throw std::runtime_error("the dice are lost");
     if (level == crashingLevel) std::abort();
-    settings::setInt("Roll", dice().range(0, 1'000'000) * sides.at(level - 1) + 1);
+    settings::setInt("Roll", dice().range(0, 1'000'000) * sides.at(static_cast<std::size_t>(level) - 1) + 1);
 }
 
 void buildDice(Object& scene) {
