@@ -155,6 +155,20 @@ TEST_F(Widgets, ProbabilityDrawsByWeight) {
     EXPECT_THAT(draws, ElementsAre(about(250), about(250), 0, about(500)));
 }
 
+TEST_F(Widgets, DelayedCallsShareOneWaitForEachExactLength) {
+    EXPECT_EQ(&WaitFor::Seconds(0.5f), &WaitFor::Seconds(0.5f));
+    EXPECT_NE(&WaitFor::Seconds(0.5f), &WaitFor::Seconds(0.50000006f));
+
+    int calls = 0;
+    for (const bool cached : {true, false, true}) {
+        HelperFunctions::Invoke(canvas->require<Canvas>(), [&] { ++calls; }, 0.5f, cached);
+    }
+    wait(0.45);
+    EXPECT_EQ(calls, 0);
+    wait(0.1);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST(TryParseInt, TakesOnlyWholeNumbers) {
     const std::pair<const char*, int> cases[] = {{" 42 ", 42}, {"+5", 5}, {"-5", -5},       {"+-5", 7},
                                                  {"4x", 7},    {"", 7},   {"2147483648", 7}};

@@ -1,17 +1,22 @@
 #include "shell/util/helpers.hpp"
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/per_run.hpp"
 #include "engine/ui/ui.hpp"
 #include "platform/device.hpp"
 
 #include <charconv>
 #include <numeric>
+#include <unordered_map>
 
 namespace fb {
 namespace {
 
-Routine invokeLater(Action action, float time) {
-    co_await seconds(time);
+// Keyed by exact length; nothing is ever taken out.
+PerRun<std::unordered_map<float, WaitFor>> waits;
+
+Routine invokeLater(Action action, WaitFor wait) {
+    co_await wait;
     action();
 }
 
@@ -31,8 +36,12 @@ Routine type(Ref<Text> label, std::string text, float delay) {
 
 } // namespace
 
-TaskHandle HelperFunctions::Invoke(Component& owner, Action action, float time) {
-    return owner.run(invokeLater(std::move(action), time));
+const WaitFor& WaitFor::Seconds(float seconds) {
+    return waits->try_emplace(seconds, seconds).first->second;
+}
+
+TaskHandle HelperFunctions::Invoke(Component& owner, Action action, float time, bool useCachedYields) {
+    return owner.run(invokeLater(std::move(action), useCachedYields ? WaitFor::Seconds(time) : WaitFor(time)));
 }
 
 void HelperFunctions::TypeWriter::Type(Text& label, std::string text, float delay) {

@@ -7,10 +7,26 @@
 
 namespace fb {
 
+/// A length of game time to wait, kept once for each length so that repeated delays of that length share it. It
+/// holds no state of its own, so any number of routines may wait on one at once: `co_await WaitFor::Seconds(0.5f)`.
+class WaitFor {
+public:
+    /// The one kept for exactly this length, made at its first request.
+    static const WaitFor& Seconds(float seconds);
+
+    explicit WaitFor(float length) : length_(length) {}
+    float length() const { return length_; }
+    Wait operator co_await() const { return seconds(length_); }
+
+private:
+    float length_;
+};
+
 namespace HelperFunctions {
 
 /// Runs an action after a delay in game time. Unlike `Component::after`, it is dropped if the owner is deactivated.
-TaskHandle Invoke(Component& owner, Action action, float time);
+/// The wait is the kept one of `WaitFor` unless `useCachedYields` is false.
+TaskHandle Invoke(Component& owner, Action action, float time, bool useCachedYields = true);
 
 /// Writes a text onto the end of a label, one character a frame.
 class TypeWriter : public Component {
