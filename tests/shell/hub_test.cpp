@@ -50,7 +50,10 @@ TEST_F(Hub, OpeningASceneCutsTheSplashShortButNotThePolicy) {
 TEST_F(Hub, ATileOpensItsGameAndTheListReopensWhereItWasLeft) {
     launch("GameSelection");
     press("ToysTab");
-    wait(0.6);
+    wait(0.1);
+    EXPECT_EQ(hub().toyimage->color(), hub().btncolorAc);
+    EXPECT_EQ(hub().gameimage->color(), hub().btncolorDis);
+    wait(0.5);
     EXPECT_EQ(scrollY(), 4556);
     EXPECT_EQ(hub().toyimage->color(), hub().btncolorAc);
     EXPECT_NEAR(ui::screenRect(findObject("Tile_teethGame")).max.y, ui::screenRect(hub().ScrollView).max.y, 0.5f);

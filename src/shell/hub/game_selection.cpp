@@ -46,6 +46,9 @@ void GameSelection::start() {
 }
 
 void GameSelection::update() {
+    // While a tab press carries the list across, the pressed tab keeps the colour it took at once; the list's
+    // position only passes the toys' line at the very end of the move.
+    if (!ScrollRects->enabled()) return;
     colourTabs(ContentRect->rect().anchoredPosition().y >= ToyPos.y);
 }
 

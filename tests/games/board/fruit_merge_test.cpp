@@ -52,6 +52,20 @@ TEST_F(FruitMerge, TheFirstTwoFruitsAreAlikeAndMerge) {
     EXPECT_EQ(record.sounds("fruit_merge/merge_small"), 1);
 }
 
+TEST_F(FruitMerge, FruitsDroppedOnOneSpotRollOffEachOtherInsteadOfStandingInATower) {
+    for (int drop = 0; drop < 10; ++drop) {
+        tap(atWorld(0, 0));
+        wait(0.9);
+    }
+    wait(3);
+    float highest = -100;
+    for (const auto& fruit : game().fruitMergFruits) {
+        if (fruit) highest = std::max(highest, fruit->object().position().y);
+    }
+    EXPECT_FALSE(game().IsgameOver);
+    EXPECT_LT(highest, 0.f);
+}
+
 TEST_F(FruitMerge, AFruitBetweenTwoOfItsKindMergesOnce) {
     for (const float x : {0.f, -0.9f, 0.9f}) hang(4, {x, 0});
     wait(0.5);

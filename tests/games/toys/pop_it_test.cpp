@@ -28,6 +28,7 @@ TEST_F(PopIt, TheClassicBoardFlipsWithoutAnInterstitialAndTheCountGoesOn) {
     ASSERT_EQ(play(), PlayResult::Won);
     EXPECT_TRUE(shows("84"));
     EXPECT_EQ(record.ads("interstitial"), 0);
+    EXPECT_EQ(record.sounds("shell/tile_puzzle_complete"), 2);
 }
 
 TEST_F(PopIt, TheFreeShapesComeRoundInTurn) {

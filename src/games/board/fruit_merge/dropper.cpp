@@ -45,6 +45,7 @@ Routine FruitMergDropper::DelayedDrop() {
     if (!fruit) co_return;
 
     if (moveToPointer()) fruit->object().setPosition(object().position());
+    fruit->object().setPosition(fruit->object().position() + Vec3{dice().range(-sway, sway), 0, 0});
     game->fruitMergFruits.push_back(fruit);
     yellowLine->setActive(false);
     fruit->collider2d->setEnabled(true);

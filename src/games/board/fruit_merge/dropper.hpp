@@ -10,6 +10,9 @@ public:
     static constexpr float height = 3.42f;
     static constexpr float leftmost = -3.31f;
     static constexpr float rightmost = 3.23f;
+    /// Fruits let go at one spot would otherwise balance in a tower that never rolls off; a sway far below a pixel
+    /// breaks the tie.
+    static constexpr float sway = 0.005f;
 
     void SpawnNewFruit();
 

@@ -190,6 +190,7 @@ void PopItScripts::CoinsMoveFun(Vec3 /*position*/) {
     myPrees->ResetAllPopIts();
     CountCompare = 0;
     kit::burst(myPrees->current().PopShame, {.kind = kit::Burst::Confetti, .radius = 600, .count = 50});
+    SoundManager::Instance->PlayTileCompleteSound();
 }
 
 Routine PopItScripts::endShape() {
