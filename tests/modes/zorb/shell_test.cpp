@@ -128,6 +128,40 @@ TEST_F(ZorbShell, APanelsBackdropHoldsThePenBackLikeAButton) {
     }
 }
 
+TEST_F(ZorbShell, TheLineIsHeardOnlyOnceTheFingerHasMovedMoreThanTheThreshold) {
+    begin(plainLevel);
+    const AudioSource& line = *ZorbSoundsManager::instance->lineSound;
+    const Vec2 start{540, 900};
+    down(atScreen(start));
+    frames(2);
+    for (const auto& [moved, heard] : {std::pair{20.f, false}, std::pair{21.f, true}}) {
+        move(atScreen(start + Vec2{0, moved}));
+        frames(1);
+        EXPECT_EQ(line.isPlaying(), heard) << moved;
+    }
+    wait(0.5);
+    EXPECT_FALSE(line.isPlaying());
+    up();
+}
+
+TEST_F(ZorbShell, APressRightAfterAReleaseDrawsNothing) {
+    begin(plainLevel);
+    LineController& pen = *LineController::instance;
+    down(atScreen(540, 900));
+    frames(2);
+    up();
+    frames(1);
+    down(atScreen(540, 900));
+    frames(1);
+    EXPECT_FALSE(pen.isDragging);
+    up();
+    wait(0.1);
+    down(atScreen(540, 900));
+    frames(1);
+    EXPECT_TRUE(pen.isDragging);
+    up();
+}
+
 TEST_F(ZorbShell, TheReplayFlagLastsOnlyForTheLoadThatTheReplayButtonStarted) {
     begin(4);
     win();
