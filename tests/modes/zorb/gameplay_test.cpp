@@ -116,6 +116,24 @@ TEST_F(Zorb, AStrokeThatIsShortOrLeavesTheAreaFails) {
     EXPECT_EQ(LineController::instance->levelTriesCount, 2);
 }
 
+TEST_F(Zorb, AStrokeThatBeginsOffTheAreaIsThrownAwayWhereverThePenRested) {
+    begin(2);
+    std::vector<Spot> fromOutside = solution();
+    fromOutside.insert(fromOutside.begin(), farOutside);
+    drag(fromOutside, 1);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 1);
+    wait(0.1);
+
+    drag({solution().front(), farOutside});
+    wait(0.1);
+    drag(fromOutside, 1);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 3);
+    wait(0.1);
+    win();
+}
+
 TEST_F(Zorb, ACancelledStrokeThatLeftTheAreaDoesNotSpoilTheNext) {
     begin(0);
     down(solution().front());

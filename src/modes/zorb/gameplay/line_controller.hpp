@@ -79,6 +79,9 @@ private:
     void update() override;
     void onTriggerEnter(Collider2D& other) override;
     void onTriggerExit(Collider2D& other) override;
+    bool isOverArea() const;
+    /// The stroke goes on, and its release throws it away.
+    void leaveArea();
 
     void chooseLevel();
     Routine loadLevel();

@@ -47,6 +47,8 @@ void LineController::press() {
     setEmitting(false);
     after(0.1f, callback(*this, &LineController::setEmitting, true));
     on_mouse_down_dummy();
+    // The pen jumps to the finger without a contact of its own; a stroke that begins off the area has left it.
+    if (!isOverArea()) leaveArea();
 }
 
 void LineController::on_mouse_down_dummy() {
@@ -153,7 +155,17 @@ void LineController::onTriggerEnter(Collider2D& other) {
 void LineController::onTriggerExit(Collider2D& other) {
     // Contacts also end when the pen is picked up or switched off, and when the scene goes.
     const bool hasMovedOut = isDragging && other.isLive() && dragged_object->require<Collider2D>().isLive();
-    if (!hasMovedOut || !isNamed(other, areaName) || LevelController::instance->isLevelDone) return;
+    if (hasMovedOut && isNamed(other, areaName)) leaveArea();
+}
+
+bool LineController::isOverArea() const {
+    const Vec2 tip = dragged_object->position();
+    const auto holdsTip = [&tip](const Collider2D* area) { return isNamed(*area, areaName) && area->contains(tip); };
+    return std::ranges::any_of(LevelController::instance->object().allInChildren<Collider2D>(), holdsTip);
+}
+
+void LineController::leaveArea() {
+    if (LevelController::instance->isLevelDone) return;
     isLineOutOfBoundry = true;
     if (*ZorbPersistentState::isLevelRestarted) return;
     ++levelTriesCount;
