@@ -134,6 +134,20 @@ TEST_F(Zorb, AStrokeThatBeginsOffTheAreaIsThrownAwayWhereverThePenRested) {
     win();
 }
 
+// A press in the moment after a release is ignored, but its release is judged all the same.
+TEST_F(Zorb, ATapRightAfterAThrownAwayStrokeCannotWinWithTheCheckpointsThatStrokeTook) {
+    begin(2);
+    std::vector<Spot> throughAndOut = solution();
+    throughAndOut.push_back(farOutside);
+    drag(throughAndOut, 1);
+    down(solution().front());
+    wait(0.1);
+    up();
+    frames(2);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 2);
+}
+
 TEST_F(Zorb, ACancelledStrokeThatLeftTheAreaDoesNotSpoilTheNext) {
     begin(0);
     down(solution().front());

@@ -85,6 +85,8 @@ void LineController::release() {
     liftPen();
 
     LevelController& level = *LevelController::instance;
+    // A thrown-away stroke leaves its checkpoints taken, and a release that ends no stroke must not win with them.
+    if (!wasDrawing) level.resetCheckpoints();
     level.isLevelCompleted(0);
     if (wasDrawing && !level.isLevelDone) {
         ZorbSoundsManager::instance->PLAY_MY_SOUND(missSound);
