@@ -19,6 +19,16 @@ constexpr float specksASecond = 30;
 
 } // namespace
 
+void PenTrail::draw(Painter& painter) {
+    const float core = width;
+    width = core + 2 * edge;
+    colorAlong = {edgeColor, edgeColor};
+    TrailRenderer::draw(painter);
+    width = core;
+    colorAlong = {ink, ink};
+    TrailRenderer::draw(painter);
+}
+
 bool LineController::isPlaying() const {
     return CanLevlLoad && trail_dragged_object && !LevelController::instance->LevelCompleted_Bool &&
            !nextBtn->activeSelf();
