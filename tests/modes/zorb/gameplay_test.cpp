@@ -116,6 +116,38 @@ TEST_F(Zorb, AStrokeThatIsShortOrLeavesTheAreaFails) {
     EXPECT_EQ(LineController::instance->levelTriesCount, 2);
 }
 
+TEST_F(Zorb, AStrokeThatBeginsOffTheAreaIsThrownAwayWhereverThePenRested) {
+    begin(2);
+    std::vector<Spot> fromOutside = solution();
+    fromOutside.insert(fromOutside.begin(), farOutside);
+    drag(fromOutside, 1);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 1);
+    wait(0.1);
+
+    drag({solution().front(), farOutside});
+    wait(0.1);
+    drag(fromOutside, 1);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 3);
+    wait(0.1);
+    win();
+}
+
+// A press in the moment after a release is ignored, but its release is judged all the same.
+TEST_F(Zorb, ATapRightAfterAThrownAwayStrokeCannotWinWithTheCheckpointsThatStrokeTook) {
+    begin(2);
+    std::vector<Spot> throughAndOut = solution();
+    throughAndOut.push_back(farOutside);
+    drag(throughAndOut, 1);
+    down(solution().front());
+    wait(0.1);
+    up();
+    frames(2);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 2);
+}
+
 TEST_F(Zorb, ACancelledStrokeThatLeftTheAreaDoesNotSpoilTheNext) {
     begin(0);
     down(solution().front());

@@ -81,6 +81,17 @@ TEST_F(ZorbBadges, TheProfileStoresANameAndARewardedAvatar) {
     EXPECT_EQ(getInt("avatar_fox_selected"), 0);
 }
 
+// Each load puts the items in use to use again, which closes both panels.
+TEST_F(ZorbBadges, APanelOpenedRightAfterTheLoadStaysOpen) {
+    set(keys::top, 2);
+    set(keys::position, 2);
+    launch(badgeScene);
+    wait(0.2);
+    tap("Profile");
+    wait(1);
+    EXPECT_TRUE(player().profile_panel->isActive());
+}
+
 TEST_F(ZorbBadges, AGiftedPencilLeansAgainstTheStroke) {
     begin(4, badgeScene);
     win();

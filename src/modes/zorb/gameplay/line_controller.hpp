@@ -14,6 +14,17 @@ namespace fb::zorb {
 
 inline constexpr char failureStep[] = "Fail_Count";
 
+/// The line behind the pen, edged so that it stands out on a picture of its own colour. Leave `color` white.
+class PenTrail : public TrailRenderer {
+public:
+    Color ink;
+    Color edgeColor;
+    /// How far the edge shows on either side, in world units.
+    float edge = 0;
+
+    void draw(Painter& painter) override;
+};
+
 /// Runs one level: chooses and loads it, turns touches into strokes, saves the win and leads on to the next load.
 /// It sits on the pen, whose trigger events it hears.
 class LineController : public Component, public ContactListener2D {
@@ -79,6 +90,9 @@ private:
     void update() override;
     void onTriggerEnter(Collider2D& other) override;
     void onTriggerExit(Collider2D& other) override;
+    bool isOverArea() const;
+    /// The stroke goes on, and its release throws it away.
+    void leaveArea();
 
     void chooseLevel();
     Routine loadLevel();

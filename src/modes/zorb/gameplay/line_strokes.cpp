@@ -19,6 +19,16 @@ constexpr float specksASecond = 30;
 
 } // namespace
 
+void PenTrail::draw(Painter& painter) {
+    const float core = width;
+    width = core + 2 * edge;
+    colorAlong = {edgeColor, edgeColor};
+    TrailRenderer::draw(painter);
+    width = core;
+    colorAlong = {ink, ink};
+    TrailRenderer::draw(painter);
+}
+
 bool LineController::isPlaying() const {
     return CanLevlLoad && trail_dragged_object && !LevelController::instance->LevelCompleted_Bool &&
            !nextBtn->activeSelf();
@@ -47,6 +57,8 @@ void LineController::press() {
     setEmitting(false);
     after(0.1f, callback(*this, &LineController::setEmitting, true));
     on_mouse_down_dummy();
+    // The pen jumps to the finger without a contact of its own; a stroke that begins off the area has left it.
+    if (!isOverArea()) leaveArea();
 }
 
 void LineController::on_mouse_down_dummy() {
@@ -83,6 +95,8 @@ void LineController::release() {
     liftPen();
 
     LevelController& level = *LevelController::instance;
+    // A thrown-away stroke leaves its checkpoints taken, and a release that ends no stroke must not win with them.
+    if (!wasDrawing) level.resetCheckpoints();
     level.isLevelCompleted(0);
     if (wasDrawing && !level.isLevelDone) {
         ZorbSoundsManager::instance->PLAY_MY_SOUND(missSound);
@@ -153,7 +167,17 @@ void LineController::onTriggerEnter(Collider2D& other) {
 void LineController::onTriggerExit(Collider2D& other) {
     // Contacts also end when the pen is picked up or switched off, and when the scene goes.
     const bool hasMovedOut = isDragging && other.isLive() && dragged_object->require<Collider2D>().isLive();
-    if (!hasMovedOut || !isNamed(other, areaName) || LevelController::instance->isLevelDone) return;
+    if (hasMovedOut && isNamed(other, areaName)) leaveArea();
+}
+
+bool LineController::isOverArea() const {
+    const Vec2 tip = dragged_object->position();
+    const auto holdsTip = [&tip](const Collider2D* area) { return isNamed(*area, areaName) && area->contains(tip); };
+    return std::ranges::any_of(LevelController::instance->object().allInChildren<Collider2D>(), holdsTip);
+}
+
+void LineController::leaveArea() {
+    if (LevelController::instance->isLevelDone) return;
     isLineOutOfBoundry = true;
     if (*ZorbPersistentState::isLevelRestarted) return;
     ++levelTriesCount;

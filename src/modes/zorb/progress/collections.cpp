@@ -24,6 +24,11 @@ constexpr char nameKey[] = "PlayerName";
 constexpr char defaultName[] = "Player";
 constexpr float panelClosingTime = 0.55f;
 
+/// The delayed call that hides a panel once it has closed.
+std::string hidingOf(const Object& panel) {
+    return "hide_" + panel.name();
+}
+
 void reportStep(const std::string& step) {
     report("New_Gameplay_Data", step);
 }
@@ -95,7 +100,7 @@ void PlayerAndBadgesController::close(Object& panel, const char* step) {
     reportStep(step);
     playClick();
     if (panel.isActive()) panel.require<Animator>().play(closingPanel);
-    after(panelClosingTime, callback(panel, &Object::setActive, false));
+    after(hidingOf(panel), panelClosingTime, callback(panel, &Object::setActive, false));
 }
 
 void PlayerAndBadgesController::pencilsBtnFun() {
@@ -103,6 +108,8 @@ void PlayerAndBadgesController::pencilsBtnFun() {
     playClick();
     setDot(*pencil_red_dot, pencilDotKey, false);
     PencilFun(storedIndex(pencilKey, pencils));
+    // The load closes the panels, which may still be about to hide.
+    cancelCalls(hidingOf(*pencils_panel));
     pencils_panel->setActive(true);
 }
 
@@ -160,6 +167,7 @@ void PlayerAndBadgesController::profileBtnFun() {
     player_name_text->setText(settings::getText(nameKey, defaultName));
     inside_badge_avatar->setSprite(top_badge_for_appear->sprite()).setNativeSize();
     playerPicsFun(storedIndex(avatarKey, avatars));
+    cancelCalls(hidingOf(*profile_panel));
     profile_panel->setActive(true);
 }
 

@@ -32,7 +32,14 @@ LineController& addPen(Object& scene) {
     addCircleCollider(tip, 0.1f, {.trigger = true, .swept = true});
     auto& pen = tip.add<LineController>();
     pen.dragged_object = tip;
-    pen.trail_dragged_object = addTrail(tip, {.width = 0.18f, .color = kit::coral.main, .order = 10, .tapers = false});
+    auto& trail = tip.addChild("Trail").add<PenTrail>();
+    trail.width = 0.18f;
+    trail.color = colors::white;
+    trail.ink = kit::coral.main;
+    trail.edgeColor = kit::cream.main;
+    trail.edge = 0.035f;
+    trail.order = 10;
+    pen.trail_dragged_object = trail;
     pen.line_particles = addParticles(tip, "Specks",
                                       {.sprites = {"kit/spark"},
                                        .colors = {kit::amber.light, colors::white},
