@@ -87,6 +87,14 @@ void GameUI::update() {
     tauntWhenIdle();
 }
 
+void GameUI::lateUpdate() {
+    // The back key opens the overlay's exit panel, which asks the same question. It takes this one's place rather
+    // than showing over it; it keeps game time stopped, and play goes on once it is closed.
+    if (!ExitPanal->activeSelf() || !GameUiController::Ins->ExitPanal->activeSelf()) return;
+    ExitPanal->setActive(false);
+    PlayAgain();
+}
+
 void GameUI::tauntWhenIdle() {
     inactivityTime = input::held() || input::back() ? 0 : inactivityTime + clock::delta();
     if (inactivityTime < idleTimeBeforeTaunt) return;
@@ -224,10 +232,13 @@ void GameUI::HideBonuslvlOnTapToContinuse() {
 void GameUI::ExitPanalShow() {
     controller().CanPlayOn = false;
     clock::setTimeScale(0);
+    kit::show(MrecCloser);
+    ExitPanal->setActive(true);
 }
 
 void GameUI::ExitPanalHide() {
     sounds().PlayButtonClickSound();
+    ExitPanal->setActive(false);
     clock::setTimeScale(1);
     after(0.1f, &GameUI::PlayAgain);
 }
@@ -246,6 +257,7 @@ void GameUI::RateUsGameFun() {
 
 void GameUI::HideMRec() {
     MonetizationServices::Ads::HideMrec();
+    kit::show(MrecCloser, false);
 }
 
 } // namespace fb::vevevi_zorezi

@@ -84,12 +84,14 @@ public:
     void AfterAvatar(int index);
     void ClosePanal();
 
+    /// Opens the level's exit panel and stops game time; closing it lets play on a moment later.
     void ExitPanalShow();
     void ExitPanalHide();
     void PlayAgain() { controller().CanPlayOn = true; }
     void ApplicationQuit();
     void RateUsGameFun();
     void HideBigBanner() { HideMRec(); }
+    /// Takes the medium rectangle away, and the cross that closes it.
     void HideMRec();
 
     void CameraShake();
@@ -132,6 +134,8 @@ public:
     Ref<Object> SkipLvl;
     Ref<Object> BonusTxt;
     Ref<Object> BonusLvlPopup;
+    Ref<Object> ExitPanal;
+    Ref<Object> MrecCloser;
 
     WeaponButton bazooka;
     WeaponButton grenade;
@@ -154,6 +158,7 @@ private:
     void awake() override { instace = this; }
     void start() override;
     void update() override;
+    void lateUpdate() override;
     void onDestroy() override;
     void openLevel();
     void beginPlay();

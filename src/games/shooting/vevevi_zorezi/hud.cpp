@@ -13,6 +13,7 @@
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
 #include "games/shooting/vevevi_zorezi/ui_parts.hpp"
 #include "kit/kit.hpp"
+#include "monetization/app/placements.hpp"
 #include "shell/flow/game_ui_controller.hpp"
 
 namespace fb::vevevi_zorezi {
@@ -29,9 +30,16 @@ Template ammunitionIcon(const char* picture) {
             }};
 }
 
-Button& addTopButton(GameUI& ui, const char* name, float x, const char* icon, const kit::Hue& hue) {
-    const Place place{.at = {x, -104}, .size = {124, 124}, .anchor = anchor::top};
-    return kit::button(ui.TopBar, name, place, {.icon = icon, .hue = hue, .silent = true});
+// The top row, between the overlay's corners: restart and pause, the level with its bullets, skip.
+constexpr float restartX = -272;
+constexpr float pauseX = -140;
+constexpr float levelX = 62;
+constexpr float levelWidth = 256;
+constexpr float skipX = 262;
+
+Button& addTopButton(GameUI& ui, const char* name, float x, const char* icon, const kit::Hue& hue, bool silent = true) {
+    const Place place{.at = {x, -104}, .size = {120, 120}, .anchor = anchor::top};
+    return kit::button(ui.TopBar, name, place, {.icon = icon, .hue = hue, .silent = silent});
 }
 
 Button& addBottomButton(GameUI& ui, const char* name, int slot, const char* icon, const kit::Hue& hue) {
@@ -42,15 +50,17 @@ Button& addBottomButton(GameUI& ui, const char* name, int slot, const char* icon
 }
 
 void addCounters(GameUI& ui) {
-    ui.levelText = kit::pill(ui.TopBar, "Level", "", {.at = {0, -68}, .size = {350, 96}, .anchor = anchor::top},
-                             {.hue = kit::cream});
+    ui.levelText =
+        kit::pill(ui.TopBar, "Level", "", {.at = {levelX, -68}, .size = {levelWidth, 96}, .anchor = anchor::top},
+                  {.hue = kit::cream});
     ui.BucksTexts = kit::pill(ui.TopBar, "Bucks", "0", bucksPlace, {.icon = art("bucks")});
     auto& pulse =
         ui.BucksTexts->object().parent()->add<Animator>(Clip().scale({{0, 1}, {0.1f, 1.15f}, {0.2f, 1}}).loop());
     pulse.setEnabled(false);
     ui.pasykNotekiAnim = {pulse};
 
-    ui.BulletBar = addBox(ui.TopBar, "BulletBar", {.at = {0, -164}, .size = {350, 80}, .anchor = anchor::top});
+    ui.BulletBar =
+        addBox(ui.TopBar, "BulletBar", {.at = {levelX, -164}, .size = {levelWidth, 80}, .anchor = anchor::top});
     ui.manager->bulletHold = ui.BulletBar;
     ui.manager->blackBullet = ammunitionIcon("round_plain");
     ui.manager->goldenBullet = ammunitionIcon("round_gold");
@@ -137,8 +147,11 @@ void addAvatarOffer(GameUI& ui) {
 }
 
 void addButtons(GameUI& ui) {
-    Button& skip = addTopButton(ui, "Skip", 262, "kit/skip", kit::amber).onClick(ui, &GameUI::ShowSkipLvl);
-    Button& retry = addTopButton(ui, "Restart", -262, "kit/replay", kit::sky).onClick(ui.manager, &Manager::Restart);
+    Button& skip = addTopButton(ui, "Skip", skipX, "kit/skip", kit::amber).onClick(ui, &GameUI::ShowSkipLvl);
+    Button& retry =
+        addTopButton(ui, "Restart", restartX, "kit/replay", kit::sky).onClick(ui.manager, &Manager::Restart);
+    Button& pause =
+        addTopButton(ui, "Pause", pauseX, "kit/pause", kit::violet, false).onClick(ui, &GameUI::ExitPanalShow);
     Button& bazooka =
         addBottomButton(ui, "Bazooka", -1, "bazooka_icon", kit::sky).onClick(ui, &GameUI::ShowBazukaPopupFun);
     Button& grenade =
@@ -152,7 +165,7 @@ void addButtons(GameUI& ui) {
     kit::badge(machineGun, "kit/video", 64);
     kit::badge(special, "kit/video", 64);
     ui.RewardofmachineGun = machineGun.object();
-    ui.ScreenPlayBtn = {skip, special, avatar, retry, bazooka, grenade, machineGun};
+    ui.ScreenPlayBtn = {skip, special, avatar, retry, bazooka, grenade, machineGun, pause};
 
     ui.UpPanal = kit::shield(ui.canvas, "LessonCover").setActive(false);
     ui.bazooka = makeWeaponButton(bazooka);
@@ -245,6 +258,39 @@ void addSpecialLevelPanels(GameUI& ui) {
     ui.BonusLvlPopup = panel.object();
 }
 
+/// The level's own exit panel, which stops the game. A medium rectangle shows on its card while it is open.
+void addExitPanel(GameUI& ui) {
+    Object& panel = kit::shield(ui.canvas, "ExitMenu").setActive(false);
+    panel.add<ShowMrecBanner>(true);
+    panel.add<NoAdsShowOnPanal>();
+
+    Image& card = addImage(panel, "Card", "kit/card", {.size = {980, 830}});
+    kit::icon(card, "Picture", art("hero_cool"), {.at = {0, 50}, .size = {400, 400}});
+    kit::label(card, "Caption", "The goblins will wait", {.at = {0, -280}, .size = {800, 80}},
+               {.size = 56, .color = kit::ink.main});
+    kit::popInWhenShown(card);
+    Object& ribbon = kit::slab(panel, "Ribbon", {.at = {0, 492}, .size = {640, 168}}, kit::violet);
+    kit::label(ribbon, "Title", "Paused", {.at = {0, 6}, .size = {570, 124}}, {.size = 84});
+    kit::popInWhenShown(ribbon);
+
+    // Just outside the advertisement's corner, which takes every touch that lands on it.
+    Button& closer =
+        kit::button(panel, "CloseMrec", {.at = {430, 440}, .size = {120, 120}}, {.icon = "kit/close", .hue = kit::ink});
+    ui.MrecCloser = closer.onClick(ui, &GameUI::HideMRec).object();
+
+    const auto rowButton = [&panel](const char* name, float x, const kit::ButtonLook& look) -> Button& {
+        return kit::button(panel, name, {.at = {x, -560}, .size = {300, 150}}, look);
+    };
+    rowButton("Quit", -330, {.label = "Quit", .icon = "kit/back", .hue = kit::coral, .silent = true})
+        .onClick(ui, &GameUI::ApplicationQuit);
+    rowButton("Rate", 0, {.label = "Rate", .icon = "kit/star", .hue = kit::amber, .silent = true})
+        .onClick(ui, &GameUI::RateUsGameFun);
+    rowButton("Resume", 330, {.label = "Resume", .icon = "kit/play", .silent = true})
+        .onClick(ui, &GameUI::ExitPanalHide)
+        .onClick(ui, &GameUI::HideBigBanner);
+    ui.ExitPanal = panel;
+}
+
 void addFade(GameUI& ui) {
     Image& veil = addPlate(ui.canvas, "Fade", fillParent(-20), {.color = kit::ink.main});
     auto& events = veil.object().setActive(false).add<DarErerevAnimOff>();
@@ -280,6 +326,8 @@ void addHud(Object& scene, Manager& manager) {
     addSkipPanel(ui);
     addSpecialLevelPanels(ui);
     addFade(ui);
+    // Above the fade, which stands still with game time when the panel opens as a level begins or ends.
+    addExitPanel(ui);
 }
 
 void addBucksOverlay(Object& hub) {

@@ -49,24 +49,71 @@ TEST_F(VeveviZorezi, ALockedWeaponIsTaughtOnItsLevelWithOneFreeShot) {
     EXPECT_FALSE(shows("LessonCover"));
 }
 
-TEST_F(VeveviZorezi, TheExitPanelStopsPlayAndTheRateButtonOpensTheStorePage) {
+bool openedTheStorePage(const Record& record) {
+    return std::ranges::any_of(record.all("call"), [](const platform::JournalEntry& call) {
+        return call["name"] == "open_address" &&
+               call["params"].find("example.com/fiddlebox/store") != std::string::npos;
+    });
+}
+
+TEST_F(VeveviZorezi, TheExitPanelStopsTheGameAndItsButtonsWorkByTouch) {
     startAt(2);
-    hud().ExitPanalShow();
+    const int mrecsShown = record.ads("mrec");
+    const int mrecsHidden = record.ads("mrec", "hide");
+    press("Pause");
+    EXPECT_TRUE(shows("ExitMenu"));
     EXPECT_FALSE(controller().CanPlayOn);
     EXPECT_EQ(clock::timeScale(), 0);
-    hud().ExitPanalHide();
+    EXPECT_EQ(record.ads("mrec"), mrecsShown + 1);
+
+    press("CloseMrec");
+    EXPECT_FALSE(AppConstants->IsMrectNotShwoing);
+    EXPECT_EQ(record.ads("mrec", "hide"), mrecsHidden + 1);
+    EXPECT_FALSE(shows("CloseMrec"));
+
+    press("Rate");
+    EXPECT_EQ(settings::getInt("IsRated"), 1);
+    EXPECT_TRUE(openedTheStorePage(record));
+    EXPECT_TRUE(shows("ExitMenu"));
+    EXPECT_EQ(clock::timeScale(), 0);
+
+    press("Resume");
+    EXPECT_FALSE(shows("ExitMenu"));
     EXPECT_EQ(clock::timeScale(), 1);
     EXPECT_FALSE(controller().CanPlayOn);
     wait(0.15);
     EXPECT_TRUE(controller().CanPlayOn);
+    const int loaded = shooter().ammo;
+    shoot(90);
+    EXPECT_EQ(shooter().ammo, loaded - 1);
 
-    hud().RateUsGameFun();
-    EXPECT_EQ(settings::getInt("IsRated"), 1);
-    const auto calls = record.all("call");
-    EXPECT_TRUE(std::ranges::any_of(calls, [](const platform::JournalEntry& call) {
-        return call["name"] == "open_address" &&
-               call["params"].find("example.com/fiddlebox/store") != std::string::npos;
-    }));
+    press("Pause");
+    EXPECT_TRUE(shows("CloseMrec"));
+    EXPECT_TRUE(AppConstants->IsMrectNotShwoing);
+    press("Resume");
+    EXPECT_FALSE(AppConstants->IsMrectNotShwoing);
+    press("Pause");
+    press("Quit");
+    EXPECT_FALSE(running());
+}
+
+TEST_F(VeveviZorezi, TheBackKeyTradesTheLevelsExitPanelForTheOverlaysOwn) {
+    startAt(2);
+    press("Pause");
+    back();
+    EXPECT_TRUE(shows("ExitPanal"));
+    EXPECT_FALSE(shows("ExitMenu"));
+    EXPECT_FALSE(AppConstants->IsMrectNotShwoing);
+    EXPECT_EQ(clock::timeScale(), 0);
+    tap("Pause");
+    EXPECT_FALSE(shows("ExitMenu"));
+
+    press("ExitNo");
+    EXPECT_EQ(clock::timeScale(), 1);
+    EXPECT_TRUE(controller().CanPlayOn);
+    const int loaded = shooter().ammo;
+    shoot(90);
+    EXPECT_EQ(shooter().ammo, loaded - 1);
 }
 
 TEST_F(VeveviZorezi, AGiftIsReadyUnlessItsStoredTimeLiesAhead) {
