@@ -267,6 +267,13 @@ TEST_F(Overlay, AMediumRectangleStepsAsideForTheExitPanel) {
     back();
     press("ExitNo");
     EXPECT_FALSE(AdsManager::MRecStatus());
+
+    // One that the game takes away while the panel is open stays away.
+    MonetizationServices::Ads::ShowMrec(BannerPosition::Center);
+    back();
+    MonetizationServices::Ads::HideMrec();
+    press("ExitNo");
+    EXPECT_FALSE(AdsManager::MRecStatus());
 }
 
 TEST_F(Overlay, APlayerWhoDoesNotAcceptThePolicyCanQuit) {

@@ -12,17 +12,19 @@
 namespace fb {
 
 // A medium rectangle takes the touches where it lies, so it would cover the panel's buttons with time stopped and
-// leave the player no way on. It steps aside while the panel is open.
+// leave the player no way on. It steps aside while the panel is open, and comes back unless someone else has shown
+// or hidden one meanwhile.
 void ExitPanel::onEnable() {
     openedOverPopup_ = AppConstants->IsDialogueOpened;
     mrecWasShowing_ = AdsManager::MRecStatus();
     if (mrecWasShowing_) MonetizationServices::Ads::HideMrec();
+    mrecRequestsWhenHidden_ = AdsManager::MRecRequests();
     DialogueBaseClass::onEnable();
 }
 
 void ExitPanel::onDisable() {
     AppConstants->IsDialogueOpened = openedOverPopup_;
-    if (std::exchange(mrecWasShowing_, false) && !AdsManager::MRecStatus()) {
+    if (std::exchange(mrecWasShowing_, false) && AdsManager::MRecRequests() == mrecRequestsWhenHidden_) {
         MonetizationServices::Ads::ShowMrec(AdsManager::StorePosition());
     }
 }

@@ -2,6 +2,8 @@
 
 #include "shell/ui/dialogue_base_class.hpp"
 
+#include <cstdint>
+
 namespace fb {
 
 /// The popup behind the back key. It can open over a game's own popup, so when it is hidden it leaves
@@ -18,6 +20,7 @@ private:
 
     bool openedOverPopup_ = false;
     bool mrecWasShowing_ = false;
+    std::uint64_t mrecRequestsWhenHidden_ = 0;
 };
 
 /// For a game's own quit button.

@@ -28,6 +28,7 @@ struct State {
     bool isInitialized = false;
     bool bannerStatus = false;
     bool mrecStatus = false;
+    std::uint64_t mrecRequests = 0;
     bool BannerWasActive = false;
     bool MRecWasActive = false;
     BannerPosition storePosition = BannerPosition::Top;
@@ -139,6 +140,7 @@ bool BannerStatus() {
 }
 
 void ShowMRec(BannerPosition bannerPosition) {
+    ++state->mrecRequests;
     state->mrecStatus = true;
     Message::Log(Tag::SDK, "Zentil_MRecStatus = True");
     auto* unit = chooseView<MRecAdUnit>();
@@ -149,10 +151,12 @@ void ShowMRec(BannerPosition bannerPosition) {
 }
 
 void HideMRec() {
+    ++state->mrecRequests;
     withdrawWish<MRecAdUnit>(state->mrecStatus, "Zentil_MRecStatus, Status = false", &ViewAdUnit::Hide);
 }
 
 void DestroyMRec() {
+    ++state->mrecRequests;
     withdrawWish<MRecAdUnit>(state->mrecStatus, "Zentil_DestroyMRec, Status = false", &ViewAdUnit::Destroy);
 }
 
@@ -162,6 +166,10 @@ void RepositionMRec(MRecPosition newPosition) {
 
 bool MRecStatus() {
     return state->mrecStatus;
+}
+
+std::uint64_t MRecRequests() {
+    return state->mrecRequests;
 }
 
 BannerPosition StorePosition() {

@@ -3,6 +3,8 @@
 #include "engine/core/event.hpp"
 #include "monetization/runtime/ads/ad_types.hpp"
 
+#include <cstdint>
+
 /// Chooses the network for each advertisement: the first that has one ready, MAX before AdMob. It remembers whether
 /// a banner or a medium rectangle is wished for, so that one which loads later still appears. Main thread only.
 namespace fb::AdsManager {
@@ -22,6 +24,9 @@ void HideMRec();
 void DestroyMRec();
 void RepositionMRec(MRecPosition newPosition);
 bool MRecStatus();
+/// Counts the calls that showed, hid or destroyed a medium rectangle, so that a caller can tell whether another has
+/// been at it since.
+std::uint64_t MRecRequests();
 /// Where the last medium rectangle was shown, and where a late one will be.
 BannerPosition StorePosition();
 
