@@ -36,5 +36,19 @@ TEST_F(BombDiffuse, TheVariationShortensTheTimesAndStaysWinnable) {
     EXPECT_THAT(find<BombDiffuseScripts>().LevelTime, testing::ElementsAre(30, 25, 20, 15));
 }
 
+TEST_F(BombDiffuse, EveryMarkerStaysOnGreenLongerThanAPlayerTakesToReact) {
+    launch("BombDiffuse");
+    const auto& game = find<BombDiffuseScripts>();
+    for (int marker = 0; marker < lineCount; ++marker) {
+        waitFor("green", [&] { return game.MovelineOnCorrectPos; });
+        const double entered = time();
+        waitFor("the marker to leave the green", [&] { return !game.MovelineOnCorrectPos; });
+        EXPECT_GE(time() - entered, 0.3) << "marker " << marker;
+        waitFor("green again", [&] { return game.MovelineOnCorrectPos; });
+        tap("Cut");
+        EXPECT_EQ(game.MoveKillCount, marker + 1);
+    }
+}
+
 } // namespace
 } // namespace fb::bomb_diffuse

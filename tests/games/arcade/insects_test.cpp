@@ -1,6 +1,10 @@
+#include "engine/core/scene.hpp"
 #include "games/arcade/insects/game.hpp"
 #include "harness/game_test.hpp"
 #include "tuning/app_constants.hpp"
+
+#include <algorithm>
+#include <map>
 
 namespace fb::insects {
 namespace {
@@ -19,6 +23,28 @@ TEST_F(Insects, ASecondPressOnADyingInsectCountsNothing) {
     wait(0.5);
     EXPECT_EQ(game().KilledInsectsCount, 1);
     EXPECT_EQ(game().PizzaCount, limit - 1);
+}
+
+TEST_F(Insects, EveryAntIsInSightLongEnoughToBeReachedBeforeItBites) {
+    std::map<const InsectController*, double> cameIntoSight;
+    double shortest = 100;
+    int bites = 0;
+    for (const double end = time() + 30; time() < end; frames()) {
+        const std::vector<InsectController*> ants = findComponents<InsectController>();
+        std::erase_if(cameIntoSight,
+                      [&](const auto& seen) { return std::ranges::find(ants, seen.first) == ants.end(); });
+        for (const InsectController* ant : ants) {
+            const Vec2 at = ant->object().position();
+            if (std::abs(at.x) < 5.4f && std::abs(at.y) < 9.6f) cameIntoSight.try_emplace(ant, time());
+            if (ant->canTriggeOnce && cameIntoSight.contains(ant) && cameIntoSight[ant] >= 0) {
+                shortest = std::min(shortest, time() - cameIntoSight[ant]);
+                cameIntoSight[ant] = -1;
+                ++bites;
+            }
+        }
+    }
+    EXPECT_GT(bites, 10);
+    EXPECT_GE(shortest, 0.75);
 }
 
 TEST_F(Insects, BothModesAreLostByNeglectAndNextAlternatesThem) {

@@ -49,6 +49,13 @@ TEST_F(Pinball, TwoBallsOnOneTargetScoreOnce) {
     EXPECT_EQ(PinBallScoreManager::Instance->Score, 1);
 }
 
+TEST_F(Pinball, TheFirstBallLeavesTimeToSeeItBeforeItReachesTheFlippers) {
+    wait(2.5);
+    EXPECT_FALSE(table().gameOver);
+    ASSERT_EQ(table().listBall.size(), 1u);
+    EXPECT_GT(table().listBall[0]->position().y, -4.5f);
+}
+
 TEST_F(Pinball, TheMiddleOfTheScreenBelongsToTheRightFlipper) {
     down(atScreen(540, 900));
     wait(0.3);

@@ -24,9 +24,11 @@ struct Wire {
     float spotWidth;
 };
 
+// Each marker is faster than the last, but every one stays on its green for at least 0.3 s of a pass: longer than a
+// player takes to react.
 const Wire wires[lineCount] = {{kit::sky, {0, 140}, 0.42f, 130, 190},
                                {kit::amber, {0, 0}, 0.5f, -55, 165},
-                               {kit::coral, {0, -140}, 0.58f, 105, 140}};
+                               {kit::coral, {0, -140}, 0.58f, 105, 190}};
 
 /// Acts as the finger lands, since a click would come too late for a moving marker.
 class Detonator : public Component, public PressHandler {

@@ -41,14 +41,21 @@ Template insectTemplate(Sprite picture) {
     return {"Walker", [picture](Object& parent) { buildInsect(parent, picture); }};
 }
 
+/// Insects come in from the sides only above and below the pizza, which nearly fills the width: one that came in
+/// beside it would bite before a player could reach it.
 void addPaths(Object& scene, Game& game) {
     Object& paths = scene.addChild("Paths");
     for (int lane = -3; lane <= 3; ++lane) {
         const float across = 1.15f * lane;
-        game.rightPaths.emplace_back(paths.addChild("Right", {6.6f, across}));
-        game.leftPaths.emplace_back(paths.addChild("Left", {-6.6f, across}));
         game.upPaths.emplace_back(paths.addChild("Up", {across, 10.8f}));
         game.DownPaths.emplace_back(paths.addChild("Down", {across, -10.8f}));
+    }
+    for (const float side : {-1.f, 1.f}) {
+        for (int lane = 0; lane < 3; ++lane) {
+            const float height = side * (5.2f + 1.1f * lane);
+            game.rightPaths.emplace_back(paths.addChild("Right", {6.2f, height}));
+            game.leftPaths.emplace_back(paths.addChild("Left", {-6.2f, height}));
+        }
     }
 }
 

@@ -76,7 +76,9 @@ void addTable(Object& scene, Game& game) {
     addBumper(scene, {0, 3.5f}, true);
     game.obstacleManager = scene.addChild("Obstacles");
     for (const Vec2& at : obstacles) addBumper(*game.obstacleManager, at, false);
-    game.ballPoint = scene.addChild("BallPoint", {-3.8f, 1.8f});
+    // Above the middle bumper, which sends the ball off to one side: a player has about three seconds to find it
+    // before it comes down to the flippers.
+    game.ballPoint = scene.addChild("BallPoint", {0, 6.8f});
 }
 
 /// The painted things and the lamps, which keep their own colours in every theme.
