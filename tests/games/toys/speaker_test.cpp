@@ -30,6 +30,17 @@ TEST_F(Speaker, APlugGoesIntoTheSocketThatItIsReleasedOn) {
     EXPECT_EQ(Vec2{socket(5).pluggedLead->points.at(0)}, cable(1).leadRoot);
 }
 
+// A finger holds a plug by its body, below the pin, and so rests a little below where the pin ends up.
+TEST_F(Speaker, APlugHeldByItsBodyGoesInWhenTheFingerRestsOnTheSocket) {
+    down(atWorld(Vec2{cable(1).object().position()}) + Vec2{0, -100});
+    slide({socket(3)}, 0.2);
+    wait(0.4);
+    up();
+    wait(0.3);
+    EXPECT_TRUE(socket(3).Booked);
+    EXPECT_EQ(cable(1).CollisionInt, 3);
+}
+
 TEST_F(Speaker, ATapOnAPlugThatIsSlidingInLeavesItThere) {
     carry(1, {2});
     tap(socket(2));

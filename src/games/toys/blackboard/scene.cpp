@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/builders.hpp"
+#include "engine/ui/button.hpp"
 #include "games/toys/blackboard/drawing_manager.hpp"
 #include "games/toys/blackboard/mouse_draw.hpp"
 #include "kit/kit.hpp"
@@ -107,6 +108,8 @@ void addTools(Canvas& canvas, DrawingManager& manager) {
     Object& felt = addImage(manager.dusterObj, "Felt", "blackboard/duster").object();
     felt.add<GotoMouse>();
     addRectCollider(felt, {.trigger = true});
+    // The duster in hand takes the place of the one on the ledge, so without a swell choosing it would show nothing.
+    manager.DustorBtn->get<Button>()->onClick(felt, [&felt] { kit::bump(felt, 0.25f); });
 }
 
 void buildScene(Object& scene) {

@@ -87,8 +87,10 @@ void addCable(Object& scene, SpeakerScripts& toy, int index) {
     cable.MyTriggerCollider = addBoxCollider(plug, pixels(136, 280), {.offset = pixels(0, -100), .trigger = true});
     cable.ColliderSizeOriSmallSize = pixels(150, 150);
 
+    // The pin's middle meets the sockets, not its end: a finger that holds the plug by its body and rests on a
+    // socket leaves the end of the pin a little beyond the socket.
     Object& tip = plug.addChild("Tip").setTag(plugTag);
-    cable.TriggerCollider = addCircleCollider(tip, 0.1f, {.trigger = true});
+    cable.TriggerCollider = addCircleCollider(tip, 0.1f, {.offset = pixels(0, -50), .trigger = true});
     tip.add<CanSpeakerTrigger>(cable.id);
     toy.speakerCabDrags.emplace_back(cable);
 }
