@@ -43,7 +43,7 @@ Button& addTopButton(GameUI& ui, const char* name, float x, const char* icon, co
 }
 
 Button& addBottomButton(GameUI& ui, const char* name, int slot, const char* icon, const kit::Hue& hue) {
-    const Place place{.at = {slot * 196, 254}, .size = {160, 140}, .anchor = anchor::bottom};
+    const Place place{.at = {slot * 212, 254}, .size = {160, 140}, .anchor = anchor::bottom};
     Button& button = kit::button(ui.BottomBarHolds, name, place, {.icon = art(icon), .hue = hue, .silent = true});
     button.object().find("Icon")->setScale(1.3f);
     return button;
