@@ -102,11 +102,6 @@ Animator& Animator::setUnscaled(bool unscaled) {
     return *this;
 }
 
-float Animator::normalizedTime() const {
-    const float length = states_[current_]->length();
-    return length > 0 ? static_cast<float>(time_ / length) : 1;
-}
-
 void Animator::advance(float seconds) {
     followTransitions();
     const double step = seconds * speed_;

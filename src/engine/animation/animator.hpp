@@ -60,8 +60,6 @@ public:
     Animator& setUnscaled(bool unscaled = true);
 
     const std::string& state() const { return states_[current_]->name(); }
-    /// Goes on past 1.
-    float normalizedTime() const;
     const Clip& clip(std::string_view state) const { return *states_[indexOf(state)]; }
 
     /// Moves on by some seconds. The frame does this for every live animator.

@@ -85,11 +85,6 @@ Clip& Clip::angle(Keyframes<float> keys) {
                      [](Object& found) { return std::pair{found.localAngle(), &Object::setLocalAngle}; });
 }
 
-Clip& Clip::euler(Keyframes<Vec3> keys) {
-    return poseTrack(std::move(keys),
-                     [](Object& found) { return std::pair{found.localEuler(), &Object::setLocalEuler}; });
-}
-
 Clip& Clip::active(Keyframes<bool> keys) {
     if (!subject_) throw std::invalid_argument("Clip \"" + name_ + "\" would hide its own animator");
     return poseTrack(std::move(keys), [](Object& found) { return std::pair{found.activeSelf(), &Object::setActive}; });

@@ -58,9 +58,8 @@ public:
     /// These two multiply the scale that the object had when the clip began.
     Clip& scale(Keyframes<float> keys);
     Clip& stretch(Keyframes<Vec2> keys);
-    /// The local turn about z, and about all three axes.
+    /// The local turn about z.
     Clip& angle(Keyframes<float> keys);
-    Clip& euler(Keyframes<Vec3> keys);
     /// Shows and hides another object than the animator's.
     Clip& active(Keyframes<bool> keys);
 

@@ -78,14 +78,6 @@ std::vector<Data> Data::items(std::string_view key) const {
     return has(key) ? (*this)[key].items() : std::vector<Data>();
 }
 
-std::vector<std::pair<std::string, Data>> Data::members() const {
-    if (!isObject()) fail("must be an object");
-    std::vector<std::pair<std::string, Data>> all;
-    for (const auto& item : node_->value->items())
-        all.emplace_back(item.key(), node_->member(item.value(), item.key()));
-    return all;
-}
-
 bool Data::isNumber() const {
     return node_->value->is_number();
 }

@@ -32,8 +32,6 @@ public:
     std::vector<Data> items() const;
     /// The items of a list that may be left out.
     std::vector<Data> items(std::string_view key) const;
-    /// In the order in which they are written.
-    std::vector<std::pair<std::string, Data>> members() const;
 
     bool isNumber() const;
     bool isText() const;

@@ -23,10 +23,6 @@ Layer::Layer(const char* name) {
     if (index_ == std::ssize(known)) known.emplace_back(name);
 }
 
-std::string_view Layer::name() const {
-    return names()[index_];
-}
-
 LayerMask::LayerMask(std::initializer_list<Layer> layers) {
     for (const Layer layer : layers) bits_ |= std::uint64_t{1} << layer.index();
 }

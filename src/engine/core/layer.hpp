@@ -15,7 +15,6 @@ public:
     Layer(const char* name);
 
     int index() const { return index_; }
-    std::string_view name() const;
     bool operator==(const Layer&) const = default;
 
 private:

@@ -31,9 +31,6 @@ float moveTowards(float from, float to, float step) {
 Vec2 moveTowards(Vec2 from, Vec2 to, float step) {
     return stepTowards(from, to, step);
 }
-Vec3 moveTowards(Vec3 from, Vec3 to, float step) {
-    return stepTowards(from, to, step);
-}
 
 float repeat(float value, float period) {
     if (period <= 0) return 0;

@@ -47,7 +47,6 @@ T lerp(const T& from, const T& to, float t) {
 float inverseLerp(float from, float to, float value);
 float moveTowards(float from, float to, float step);
 Vec2 moveTowards(Vec2 from, Vec2 to, float step);
-Vec3 moveTowards(Vec3 from, Vec3 to, float step);
 /// The floored remainder: from 0 up to `period`, also for a negative value.
 float repeat(float value, float period);
 float pingPong(float value, float length);

@@ -66,10 +66,6 @@ void ParticleSystem::stop() {
     for (ParticleSystem* system : object().allInChildren<ParticleSystem>()) system->emitting_ = false;
 }
 
-void ParticleSystem::clear() {
-    for (ParticleSystem* system : object().allInChildren<ParticleSystem>()) system->particles_.clear();
-}
-
 void ParticleSystem::emit(int count) {
     hasPlayed_ = true;
     const Mat4 emitter = emitterToSpace();

@@ -33,11 +33,10 @@ public:
     ParticleOptions options;
     float playbackSpeed = 1;
 
-    /// These three also reach the systems below this one. Playing starts the emission over and keeps the particles.
+    /// These two also reach the systems below this one. Playing starts the emission over and keeps the particles.
     void play();
     /// Ends the emission, and lets the particles live on.
     void stop();
-    void clear();
     /// Lets out some particles at once.
     void emit(int count);
 

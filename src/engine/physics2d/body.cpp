@@ -32,10 +32,6 @@ float Body2D::mass() const {
     return std::max(tame(options_.mass), physics::lightestMass);
 }
 
-Vec2 Body2D::worldCentreOfMass() const {
-    return physics2d::frameOf(object()).toWorld(space().balanceOf(*this).centre);
-}
-
 float Body2D::inertia() const {
     return mass() * space().balanceOf(*this).inertiaPerMass;
 }
@@ -59,12 +55,6 @@ Body2D& Body2D::addForce(Vec2 force, ForceMode mode) {
     case ForceMode::VelocityChange: return setVelocity(velocity_ + tame(force));
     }
     return *this;
-}
-
-Body2D& Body2D::addForceAt(Vec2 force, Vec2 worldPoint, ForceMode mode) {
-    if (mode == ForceMode::Acceleration) return addForceAt(force * mass(), worldPoint, ForceMode::Force);
-    if (mode == ForceMode::VelocityChange) return addForceAt(force * mass(), worldPoint, ForceMode::Impulse);
-    return addForce(force, mode).addTorque(cross(worldPoint - worldCentreOfMass(), force), mode);
 }
 
 Body2D& Body2D::addTorque(float torque, ForceMode mode) {

@@ -73,7 +73,6 @@ public:
     bool isSimulated() const { return options_.simulated; }
     Body2D& setSimulated(bool simulated);
     Body2D& setCentreOfMass(std::optional<Vec2> centre) { return change(options_.centreOfMass, centre); }
-    Vec2 worldCentreOfMass() const;
     /// The moment of inertia about the centre of mass.
     float inertia() const;
 
@@ -91,7 +90,6 @@ public:
     // radian a second.
     Body2D& addForce(Vec2 force, ForceMode mode = ForceMode::Force);
     Body2D& addImpulse(Vec2 impulse) { return addForce(impulse, ForceMode::Impulse); }
-    Body2D& addForceAt(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::Force);
     Body2D& addTorque(float torque, ForceMode mode = ForceMode::Force);
 
     /// Travels there during the next step, pushing what it meets; a dynamic body is stopped by what is in its way.

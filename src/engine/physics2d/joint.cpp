@@ -46,11 +46,6 @@ HingeJoint2D::HingeJoint2D(const HingeOptions2D& options)
       motorOn_(options.motor.has_value()),
       limits_(options.limits) {}
 
-void HingeJoint2D::setMotor(HingeMotor motor) {
-    motor_ = motor;
-    motorOn_ = true;
-}
-
 DistanceJoint2D::DistanceJoint2D(const DistanceOptions2D& options)
     : Joint2D({options.connected, options.anchor, options.connectedAnchor, options.collideConnected, options.breakForce,
                physics::unlimited}),

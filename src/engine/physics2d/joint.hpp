@@ -79,8 +79,6 @@ class HingeJoint2D : public Joint2D {
 public:
     explicit HingeJoint2D(const HingeOptions2D& options = {});
 
-    /// Sets the motor and switches it on.
-    void setMotor(HingeMotor motor);
     HingeMotor motor() const { return motor_; }
     void setMotorOn(bool on) { motorOn_ = on; }
     bool isMotorOn() const { return motorOn_; }

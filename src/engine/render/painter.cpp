@@ -158,8 +158,4 @@ void Painter::popMask() {
     popClip();
 }
 
-void Painter::custom(std::function<void()> draw) {
-    frame_.list.addCustom(std::move(draw));
-}
-
 } // namespace fb

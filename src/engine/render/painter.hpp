@@ -96,10 +96,6 @@ public:
     /// A batch of its own, drawn at this point of the order.
     render::SolidBatch& beginSeeThroughSolid();
 
-    /// Runs OpenGL calls of the caller's own at this point of the frame; see `gl/device.hpp`. They run after all
-    /// painting is over, so they must own what they use.
-    void custom(std::function<void()> draw);
-
 private:
     struct ActiveMask {
         int sheet;

@@ -85,8 +85,4 @@ std::optional<Rect> FlatMeshRenderer::localBounds() const {
     return enclose(vertices, &PaintVertex::position);
 }
 
-CustomRenderer::CustomRenderer(std::function<void(Painter&)> paint, int order) : paint_(std::move(paint)) {
-    this->order = order;
-}
-
 } // namespace fb

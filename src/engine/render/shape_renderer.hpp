@@ -63,16 +63,4 @@ public:
     std::optional<Rect> localBounds() const override;
 };
 
-/// Draws whatever a function paints, for a look that needs no class of its own. The function must capture only
-/// values and handles.
-class CustomRenderer : public Renderer {
-public:
-    explicit CustomRenderer(std::function<void(Painter&)> paint, int order = 0);
-
-    void draw(Painter& painter) override { paint_(painter); }
-
-private:
-    std::function<void(Painter&)> paint_;
-};
-
 } // namespace fb

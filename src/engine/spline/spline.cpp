@@ -30,12 +30,6 @@ double Spline::percentOfPoint(int index) const {
     return stretchCount() > 0 ? static_cast<double>(index) / stretchCount() : 0;
 }
 
-std::vector<Vec3> Spline::points() const {
-    std::vector<Vec3> world = points_;
-    for (Vec3& point : world) point = object().toWorld(point);
-    return world;
-}
-
 void Spline::setPoints(const std::vector<Vec3>& worldPoints) {
     points_ = worldPoints;
     for (Vec3& point : points_) point = object().toLocal(point);

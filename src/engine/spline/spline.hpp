@@ -36,8 +36,6 @@ public:
 
     int pointCount() const { return static_cast<int>(points_.size()); }
     double percentOfPoint(int index) const;
-    /// The control points in world space.
-    std::vector<Vec3> points() const;
     void setPoints(const std::vector<Vec3>& worldPoints);
     bool isClosed() const { return closed_; }
     const std::vector<SplineJunction>& junctions() const { return junctions_; }

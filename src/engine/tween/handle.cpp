@@ -127,10 +127,6 @@ float Tween::elapsed() const {
     return static_cast<float>(std::max(time - timeline_->delay, 0.0));
 }
 
-float Tween::duration() const {
-    return timeline_ ? static_cast<float>(timeline_->duration) : 0;
-}
-
 Wait Tween::operator co_await() const {
     return until([self = *this] { return !self.active(); });
 }

@@ -85,8 +85,6 @@ public:
     bool playing() const;
     /// Seconds run since the delay, over all laps.
     float elapsed() const;
-    /// The length of one lap.
-    float duration() const;
 
     /// Goes on once the tween has completed or been killed.
     Wait operator co_await() const;

@@ -84,7 +84,6 @@ class GridLayout : public GroupLayout {
 public:
     explicit GridLayout(const GridOptions& options = {});
 
-    Vec2 cellSize() const { return cell_; }
     void setCellSize(Vec2 cell);
     void setColumns(int columns);
 

@@ -36,7 +36,6 @@ TEST(Mesh, EveryBuilderGivesAClosedSolidOfTheRightVolume) {
         {"sphere", mesh::sphere(1), ball},
         {"capsule", mesh::capsule(1, 4), ball + 2 * pi},
         {"cylinder", mesh::cylinder(1, 2, 0.05f), 2 * pi},
-        {"cone", mesh::cone(1, 3), pi},
         {"torus", mesh::torus(2, 0.5f), pi * pi},
         {"tube", mesh::tube({{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1, 32), ball + 2 * pi},
         {"clockwise L", mesh::extrude({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, {.depth = 1, .bevel = 0.05f}),
@@ -55,9 +54,20 @@ TEST(Mesh, EveryBuilderGivesAClosedSolidOfTheRightVolume) {
     }
 }
 
+/// A square sheet in x and z, two units wide, that faces up.
+Mesh sheet() {
+    Mesh mesh;
+    for (const float z : {-1.f, 1.f}) {
+        for (const float x : {-1.f, 1.f}) mesh.vertices.push_back({.position = {x, 0, z}});
+    }
+    mesh.addTriangle(0, 1, 2);
+    mesh.addTriangle(1, 3, 2);
+    return mesh;
+}
+
 TEST(Mesh, DeformingTurnsTheNormalsWithTheSurface) {
-    const Mesh ramp = mesh::plane({2, 2}).deform([](Vec3 point) { return point + Vec3{0, point.x, 0}; });
-    const Mesh dent = mesh::plane({2, 2}).move({0, 1, 0}).deform([](Vec3 point) { return point * Vec3{1, -1, 1}; });
+    const Mesh ramp = sheet().deform([](Vec3 point) { return point + Vec3{0, point.x, 0}; });
+    const Mesh dent = sheet().move({0, 1, 0}).deform([](Vec3 point) { return point * Vec3{1, -1, 1}; });
     EXPECT_NEAR(dent.vertices[0].normal.y, 1, 1e-3f);
     EXPECT_NEAR(distance(ramp.vertices[0].normal, normalized(Vec3{-1, 1, 0})), 0, 1e-3f);
 }

@@ -11,6 +11,17 @@ constexpr Color red = rgb(0xFF0000);
 constexpr Color green = rgb(0x00FF00);
 constexpr Color blue = rgb(0x0000FF);
 
+/// Draws whatever a function paints, so that a test can call the painter directly.
+class PaintingRenderer : public Renderer {
+public:
+    explicit PaintingRenderer(std::function<void(Painter&)> paint) : paint_(std::move(paint)) {}
+
+    void draw(Painter& painter) override { paint_(painter); }
+
+private:
+    std::function<void(Painter&)> paint_;
+};
+
 /// A black world, whose pixels are read back as digits: "f00" is red and "888" is half white.
 class Drawing : public EngineTest {
 protected:
@@ -36,7 +47,7 @@ protected:
     /// One unit wide and high, with a texture of its own.
     static Sprite square() { return Texture::create(100, 100, {255, 255, 255, 255}); }
     static void paint(std::function<void(Painter&)> painting) {
-        scene().addChild("Painting").add<CustomRenderer>(std::move(painting));
+        scene().addChild("Painting").add<PaintingRenderer>(std::move(painting));
     }
 
     static inline std::optional<Surface> surface;

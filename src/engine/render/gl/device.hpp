@@ -12,8 +12,8 @@ class Texture;
 
 /// The OpenGL side of drawing, for use inside `engine/render` only.
 ///
-/// A `Painter::custom` draw starts with the frame bound, premultiplied blending on, and depth testing and face culling
-/// off. It may change all of that but the framebuffer and the viewport.
+/// A custom draw of the draw list starts with the frame bound, premultiplied blending on, and depth testing and face
+/// culling off. It may change all of that but the framebuffer and the viewport.
 namespace fb::gl {
 
 /// Owns one OpenGL object.

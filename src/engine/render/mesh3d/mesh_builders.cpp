@@ -262,25 +262,10 @@ Mesh cylinder(float radius, float height, float bevel, int sides) {
     return revolve(ribs, sides);
 }
 
-Mesh cone(float radius, float height, int sides) {
-    // The extra ring keeps the facets, which all meet at the tip, from showing down the side.
-    return lathe({{radius, -height / 2}, {radius * 0.2f, height * 0.3f}, {0, height / 2}}, {.sides = sides});
-}
-
 Mesh torus(float radius, float tubeRadius, int sides) {
     std::vector<Rib> ribs;
     addArc(ribs, {radius, 0}, tubeRadius, -pi, pi, std::max(sides / 2, 3));
     return revolve(ribs, sides);
-}
-
-Mesh plane(Vec2 size, int divisions) {
-    Mesh mesh;
-    addSheet(mesh, divisions + 1, divisions + 1, [&](int column, int row) {
-        const Vec2 uv{fraction(column, divisions), fraction(row, divisions)};
-        const Vec2 place = (uv - 0.5f) * size;
-        return MeshVertex{{place.x, 0, place.y}, {0, 1, 0}, uv};
-    });
-    return mesh;
 }
 
 Mesh lathe(Outline profile, const LatheOptions& options) {

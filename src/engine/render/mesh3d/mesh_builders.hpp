@@ -17,10 +17,7 @@ Mesh sphere(float radius, int sides = defaultSides);
 /// `height` includes the two round ends.
 Mesh capsule(float radius, float height, int sides = defaultSides);
 Mesh cylinder(float radius, float height, float bevel = 0, int sides = defaultSides);
-Mesh cone(float radius, float height, int sides = defaultSides);
 Mesh torus(float radius, float tubeRadius, int sides = defaultSides);
-/// A sheet in x and z that faces up.
-Mesh plane(Vec2 size, int divisions = 1);
 
 struct LatheOptions {
     int sides = defaultSides;

@@ -1,5 +1,6 @@
 #include "games/board/grid_clear/board.hpp"
 
+#include "engine/core/strings.hpp"
 #include "engine/physics2d/collider.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/text.hpp"

@@ -35,18 +35,6 @@ bool isBombDue(int moveCount) {
     return moveCount % 2 == 0;
 }
 
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char letter : text) {
-        if (letter == separator) {
-            parts.emplace_back();
-        } else {
-            parts.back() += letter;
-        }
-    }
-    return parts;
-}
-
 std::vector<Square> SimulatedShapeInfo::squaresAt(Square anchor) const {
     std::vector<Square> squares;
     for (const auto& block : ShapeGridClearBlocks) {

@@ -22,8 +22,6 @@ constexpr bool hasBombs(GameMode mode) {
 int pointsFor(int blocks, int lines);
 bool isBombDue(int moveCount);
 
-std::vector<std::string> split(std::string_view text, char separator);
-
 struct ShapeGridClearBlockData {
     int rowID = 0;
     int columnID = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.hpp"
 #include "engine/core/lifecycle.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/settings/settings.hpp"
 #include "games/board/grid_clear/game_play.hpp"
 #include "games/board/grid_clear/score.hpp"

@@ -1,6 +1,7 @@
 #include "games/board/grid_clear/shapes.hpp"
 
 #include "engine/assets/data.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/builders.hpp"

@@ -1,6 +1,7 @@
 #include "games/line_puzzles/vir_evuv/figure.hpp"
 
 #include "engine/assets/asset_error.hpp"
+#include "engine/core/strings.hpp"
 
 #include <fmt/format.h>
 
@@ -28,14 +29,11 @@ void require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::invalid_argument(otherwise);
 }
 
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find(separator), text.size());
-        if (end > 0) parts.emplace_back(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return parts;
+/// The pieces between separators, without the empty ones.
+std::vector<std::string> wordsOf(std::string_view text, char separator) {
+    std::vector<std::string> words = split(text, separator);
+    std::erase(words, "");
+    return words;
 }
 
 float readNumber(const std::string& word) {
@@ -86,7 +84,7 @@ std::vector<Line> readStroke(std::string_view text) {
     float turn = 0;
     bool mirrored = false;
     int copies = 1;
-    for (const std::string& word : split(text, ' ')) {
+    for (const std::string& word : wordsOf(text, ' ')) {
         if (word == "|") {
             mirrored = true;
         } else if (word[0] == '*') {
@@ -220,7 +218,7 @@ Figure read(std::string_view text) {
     const std::size_t colon = text.find(':');
     require(colon != std::string_view::npos, "it has no name");
     std::vector<Line> lines;
-    for (const std::string& stroke : split(text.substr(colon + 1), ';')) {
+    for (const std::string& stroke : wordsOf(text.substr(colon + 1), ';')) {
         for (Line& line : readStroke(stroke)) lines.push_back(std::move(line));
     }
     require(!lines.empty(), "it has no edges");
@@ -258,7 +256,7 @@ std::vector<Vec2> Figure::trail() const {
 }
 
 std::vector<std::string> figureLines(std::string_view fileText) {
-    std::vector<std::string> lines = split(fileText, '\n');
+    std::vector<std::string> lines = wordsOf(fileText, '\n');
     std::erase_if(lines, [](const std::string& line) { return line.front() == '#'; });
     return lines;
 }
