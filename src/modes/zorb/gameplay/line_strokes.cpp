@@ -6,6 +6,7 @@
 #include "modes/zorb/gameplay/line_controller.hpp"
 #include "modes/zorb/shell/persistent_state.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
+#include "tuning/app_constants.hpp"
 
 namespace fb::zorb {
 namespace {
@@ -37,6 +38,12 @@ bool LineController::isPlaying() const {
 void LineController::update() {
     if (!isPlaying()) return;
     if (ZorbPersistentState::instance->isAnyButtonDown) return On_Mouse_Up();
+    // A popup of the app, such as the one behind the back key, lies over the picture with time stopped: the pen takes
+    // nothing drawn on it, and a stroke that it interrupts is dropped unjudged.
+    if (AppConstants->IsDialogueOpened) {
+        if (is_mouse_down) On_Mouse_Up();
+        return;
+    }
     if (!isControllerActive) return;
 
     if (input::pressed()) press();
