@@ -166,6 +166,16 @@ TEST_F(Zorb, NothingDrawnWhileTheBackKeysPanelIsOpenIsJudged) {
     begin(0);
     std::vector<Spot> answer = solution();
     std::ranges::reverse(answer);
+    back();
+    drag(answer, 0.5);
+    drag({answer.front(), farOutside}, 0.3);
+    // The tap that closes the panel is not a stroke either.
+    press("ExitNo");
+    wait(0.2);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 0);
+    EXPECT_EQ(getInt(keys::top), 0);
+
     down(answer.front());
     slide({answer.begin(), answer.begin() + 9}, 0.3);
     back();
@@ -173,16 +183,10 @@ TEST_F(Zorb, NothingDrawnWhileTheBackKeysPanelIsOpenIsJudged) {
     up();
     frames(2);
     EXPECT_FALSE(LineController::instance->is_mouse_down);
-
-    drag(answer, 0.5);
-    drag({answer.front(), farOutside}, 0.3);
-    frames(2);
-    EXPECT_FALSE(level().isLevelDone);
-    EXPECT_EQ(reported("Fail_Count"), 0);
-    EXPECT_EQ(getInt(keys::top), 0);
-
     press("ExitNo");
     wait(0.2);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 0);
     drag(answer, 0.5);
     EXPECT_TRUE(level().isLevelDone);
 }
