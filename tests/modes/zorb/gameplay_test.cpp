@@ -161,6 +161,36 @@ TEST_F(Zorb, ACancelledStrokeThatLeftTheAreaDoesNotSpoilTheNext) {
     win();
 }
 
+// The back key's panel stops time over the picture; what is drawn meanwhile must neither win nor count as a try.
+TEST_F(Zorb, NothingDrawnWhileTheBackKeysPanelIsOpenIsJudged) {
+    begin(0);
+    std::vector<Spot> answer = solution();
+    std::ranges::reverse(answer);
+    back();
+    drag(answer, 0.5);
+    drag({answer.front(), farOutside}, 0.3);
+    // The tap that closes the panel is not a stroke either.
+    press("ExitNo");
+    wait(0.2);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 0);
+    EXPECT_EQ(getInt(keys::top), 0);
+
+    down(answer.front());
+    slide({answer.begin(), answer.begin() + 9}, 0.3);
+    back();
+    slide({answer.begin() + 9, answer.end()}, 0.2);
+    up();
+    frames(2);
+    EXPECT_FALSE(LineController::instance->is_mouse_down);
+    press("ExitNo");
+    wait(0.2);
+    EXPECT_FALSE(level().isLevelDone);
+    EXPECT_EQ(reported("Fail_Count"), 0);
+    drag(answer, 0.5);
+    EXPECT_TRUE(level().isLevelDone);
+}
+
 TEST_F(Zorb, AReplayUndoesTheSaveAndSendsNoEvents) {
     begin(4);
     const std::string name = level().level_name;

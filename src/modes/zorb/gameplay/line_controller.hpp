@@ -124,6 +124,7 @@ private:
     int intensityValue = 0;
     int top_level_num_comp = 0;
     TaskHandle pulse_;
+    bool touchOnPopup_ = false;
     Tween arrowPulse_;
 };
 

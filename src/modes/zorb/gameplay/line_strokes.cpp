@@ -6,6 +6,7 @@
 #include "modes/zorb/gameplay/line_controller.hpp"
 #include "modes/zorb/shell/persistent_state.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
+#include "tuning/app_constants.hpp"
 
 namespace fb::zorb {
 namespace {
@@ -37,6 +38,15 @@ bool LineController::isPlaying() const {
 void LineController::update() {
     if (!isPlaying()) return;
     if (ZorbPersistentState::instance->isAnyButtonDown) return On_Mouse_Up();
+    // A popup of the app, such as the one behind the back key, lies over the picture with time stopped. A touch that is
+    // down while it is open is the popup's up to its release, even when that release closes it: the pen takes none of
+    // it, and drops unjudged a stroke that it interrupts.
+    if (AppConstants->IsDialogueOpened && (input::pressed() || input::held())) touchOnPopup_ = true;
+    if (touchOnPopup_ || AppConstants->IsDialogueOpened) {
+        if (is_mouse_down) On_Mouse_Up();
+        if (!input::held()) touchOnPopup_ = false;
+        return;
+    }
     if (!isControllerActive) return;
 
     if (input::pressed()) press();
