@@ -1,6 +1,7 @@
 #include "modes/zorb/gameplay/levels_sequence.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/core/strings.hpp"
 #include "modes/zorb/gameplay/mode_state.hpp"
 #include "monetization/app/firebase_initialize.hpp"
 
@@ -15,21 +16,9 @@ using List = LevelsSequenceScript::List;
 constexpr int firstStandInPosition = 8;
 constexpr int lastStandInPosition = 69;
 
-List splitAtCommas(const std::string& text) {
-    List pieces(1);
-    for (const char letter : text) {
-        if (letter == ',') {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += letter;
-        }
-    }
-    return pieces;
-}
-
 void replaceWithRemote(List& list, std::string FirebaseInitialize::* field) {
     const FirebaseInitialize* remote = FirebaseInitialize::Instance.get();
-    if (remote && !(remote->*field).empty()) list = splitAtCommas(remote->*field);
+    if (remote && !(remote->*field).empty()) list = split(remote->*field, ',');
 }
 
 std::optional<int> levelAt(const List& order, int position) {
