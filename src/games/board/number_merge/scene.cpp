@@ -92,11 +92,13 @@ void addDeadLine(Canvas& canvas, GameScene& game) {
 
 void addHeader(Canvas& canvas, GameScene& game) {
     game.txtScore = kit::pill(canvas, "Score", "0", kit::topCentre, {.hue = kit::cream});
-    game.BestScore = kit::pill(canvas, "Best", "0", {.at = {-290, 695}, .size = {360, 96}}, {.icon = "kit/crown"});
-    Image& next = addPlate(canvas, "NextUp", {.at = {320, 695}, .size = {300, 116}},
-                           {.color = kit::ink.main.withAlpha(0.86f), .radius = 44});
-    kit::label(next, "Caption", "Next", {.at = {-56, 0}, .size = {150, 70}}, {.size = 50});
-    Object& holder = addBox(next, "Holder", {.at = {76, 0}}).setScale(0.54f);
+    // The best score and the next block sit as a matching pair over the tray's corners.
+    const Vec2 pairSize{350, 116};
+    game.BestScore = kit::pill(canvas, "Best", "0", {.at = {-305, 705}, .size = pairSize}, {.icon = "kit/crown"});
+    Image& next = addPlate(canvas, "NextUp", {.at = {305, 705}, .size = pairSize},
+                           {.color = kit::ink.main.withAlpha(0.88f), .radius = pairSize.y});
+    kit::label(next, "Caption", "Next", {.at = {-62, 0}, .size = {170, 70}}, {.size = 56});
+    Object& holder = addBox(next, "Holder", {.at = {100, 0}}).setScale(0.56f);
     game.NextBlock = instantiate(game.previewBlock, holder).require<Block>();
     game.NextBlockTopUi = next.object().setActive(false);
 }
