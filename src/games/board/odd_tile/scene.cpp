@@ -67,7 +67,7 @@ void buildAround(Object& scene, OddTileGame& game, const Setting& setting) {
     addNextGameIcon(scene);
     Canvas& canvas = addCanvas(scene, "Hud");
     game.Score = kit::pill(canvas, "Score", "0", kit::topCentre, {.icon = "kit/star"});
-    kit::pill(canvas, "Prompt", setting.prompt, {.at = {0, 610}, .size = {720, 100}}, {.hue = kit::cream});
+    kit::pill(canvas, "Prompt", setting.prompt, {.at = {0, 590}, .size = {600, 100}}, {.hue = kit::cream});
     addTiles(canvas, game, setting);
     addGameOverPanel(canvas, game, setting);
 }
