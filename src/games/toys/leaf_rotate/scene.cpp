@@ -67,10 +67,10 @@ void addField(Object& scene) {
 void buildScene(Object& scene) {
     addCamera(scene);
     addNextGameIcon(scene);
-    auto& pond = scene.addChild("Pond").add<LeafMainScripts>();
-    pond.Bg = addBackdrop(scene, "leaf_rotate/pond");
+    auto& garden = scene.addChild("Garden").add<LeafMainScripts>();
+    garden.Bg = addBackdrop(scene, "leaf_rotate/garden");
     // Morning, noon, a golden afternoon, after rain and a pink dusk over the same garden.
-    pond.Colors = {rgb(0xF4F8FF), rgb(0xFFFFFF), rgb(0xFFEFD2), rgb(0xE4F2EC), rgb(0xFFE6E2)};
+    garden.Colors = {rgb(0xF4F8FF), rgb(0xFFFFFF), rgb(0xFFEFD2), rgb(0xE4F2EC), rgb(0xFFE6E2)};
     addField(scene);
 
     auto& pointer = scene.addChild("Pointer").add<LeafPointerMove>();
