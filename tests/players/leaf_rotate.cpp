@@ -4,7 +4,7 @@
 namespace fb::leaf_rotate {
 namespace {
 
-PlayResult sweepPond(Harness& game) {
+PlayResult sweepGarden(Harness& game) {
     for (int lane = 0; lane < 10; ++lane) {
         const float x = static_cast<float>(lane) - 4.5f;
         game.drag({atWorld(x, -7), atWorld(x, 7)}, 0.6);
@@ -14,7 +14,7 @@ PlayResult sweepPond(Harness& game) {
     return std::ranges::all_of(findObject("Leaves")->children(), isShown) ? PlayResult::Played : PlayResult::Failed;
 }
 
-const bool registered = addPlayer({.scenes = {"LeafRotate"}, .play = sweepPond});
+const bool registered = addPlayer({.scenes = {"LeafRotate"}, .play = sweepGarden});
 
 } // namespace
 } // namespace fb::leaf_rotate

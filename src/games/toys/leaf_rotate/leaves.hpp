@@ -7,7 +7,7 @@ namespace fb::leaf_rotate {
 
 inline constexpr const char* leafTag = "Ball";
 
-/// Gives the pond another colour at each visit.
+/// Gives the garden another light at each visit.
 class LeafMainScripts : public Component {
 public:
     std::vector<Color> Colors;

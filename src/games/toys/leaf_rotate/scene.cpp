@@ -14,9 +14,9 @@ constexpr int rowCount = 12;
 constexpr int columnCount = 8;
 const Vec2 spacing{1.24f, 1.2f};
 constexpr float hiddenShare = 0.35f;
-constexpr std::array greens{rgb(0x7FE05A), rgb(0x4CC957), rgb(0xB4EA55)};
+constexpr std::array greens{rgb(0x8FE85A), rgb(0x62D45E), rgb(0xC2EC5A), rgb(0xA6DE4A)};
 /// The leaves that sweeping brings out.
-constexpr std::array autumnColors{rgb(0xFFC93C), rgb(0xFF9438), rgb(0xFF6161)};
+constexpr std::array autumnColors{rgb(0xFFC93C), rgb(0xFF9438), rgb(0xFF6161), rgb(0xFFB04A)};
 
 /// Points along y, and is folded along its midrib.
 Mesh leafMesh() {
@@ -46,10 +46,12 @@ void addLeaf(Object& field, const SharedMesh& shape, Vec2 at) {
     Object& leaf = field.addChild("Leaf", Vec3{at, dice().range(0.f, 3.f)}).setTag(leafTag);
     leaf.setLocalAngle(angleOf(at) + dice().range(-25.f, 25.f));
     addCircleCollider(leaf, 0.45f, {.trigger = true});
-    const Material skin{
-        .color = dice().pick(hidden ? autumnColors : greens), .texture = "leaf_rotate/veins", .emission = 0.5f};
+    const Material skin{.color = dice().pick(hidden ? autumnColors : greens),
+                        .texture = "leaf_rotate/veins",
+                        .gloss = 0.85f,
+                        .emission = 0.35f};
     Object& blade = addMesh(leaf, shape, skin, {.name = "Blade"}).object().setActive(!hidden);
-    blade.add<GroundShadow>(ShadowLook{.size = {1.2f, 1.75f}, .strength = 0.3f, .level = -4, .up = {0, 0, -1}});
+    blade.add<GroundShadow>(ShadowLook{.size = {1.2f, 1.75f}, .strength = 0.4f, .level = -4, .up = {0, 0, -1}});
 }
 
 void addField(Object& scene) {
@@ -65,9 +67,10 @@ void addField(Object& scene) {
 void buildScene(Object& scene) {
     addCamera(scene);
     addNextGameIcon(scene);
-    auto& pond = scene.addChild("Pond").add<LeafMainScripts>();
-    pond.Bg = addBackdrop(scene, "leaf_rotate/pond");
-    pond.Colors = {rgb(0x3AA6D9), rgb(0x1FA5A0), rgb(0x5B7BE8), rgb(0x8A6BE0), rgb(0x2C7FB8)};
+    auto& garden = scene.addChild("Garden").add<LeafMainScripts>();
+    garden.Bg = addBackdrop(scene, "leaf_rotate/garden");
+    // Morning, noon, a golden afternoon, after rain and a pink dusk over the same garden.
+    garden.Colors = {rgb(0xF4F8FF), rgb(0xFFFFFF), rgb(0xFFEFD2), rgb(0xE4F2EC), rgb(0xFFE6E2)};
     addField(scene);
 
     auto& pointer = scene.addChild("Pointer").add<LeafPointerMove>();

@@ -57,7 +57,11 @@ void buildScene(Object& scene) {
 
     auto& toy = scene.addChild("Toy").add<LightingBlubScripts>();
     Canvas& canvas = addCanvas(scene, "Room");
-    toy.Dark = addPlate(canvas, "Dark", fillParent(), {.color = rgb(0x161452, 0.8f)}).object();
+    // The window darkens with the room; a bright copy of its moonlit panes, with the beam that they throw,
+    // lies over the dark and goes with it.
+    addImage(canvas, "Window", "light_bulb/window", {.at = {-320, -550}, .anchor = anchor::top});
+    toy.Dark = addPlate(canvas, "Dark", fillParent(), {.color = rgb(0x161452, 0.76f)}).object();
+    addImage(*toy.Dark, "Moonlight", "light_bulb/moonlight", {.at = {-150, -950}, .anchor = anchor::top});
     addLamp(canvas, toy);
     addSwitches(canvas, toy);
     toy.CounterText = kit::pill(canvas, "Count", "0", kit::topCentre, {.icon = "kit/bulb", .hue = kit::cream});
