@@ -39,6 +39,9 @@ void addFish(Object& scene, const Sprite& picture, float y, float width, float c
 void addSeaLife(Object& scene) {
     addFish(scene, "bubble_up/tropical_fish", 2.4f, 0.9f, 11);
     addFish(scene, "bubble_up/blowfish", -0.6f, 0.75f, 17);
+    addFish(scene, "bubble_up/fish", 4.1f, 0.6f, 14);
+    auto& jelly = addSprite(scene, "bubble_up/jellyfish", {.at = {-2.5f, 1.2f}, .width = 0.8f, .color = rgb(0xE0F3FF)});
+    jelly.object().add<Animator>(Clip().offset({{0, {0, 0}}, {2.5f, {0, 0.5f}}, {5, {0, 0}}}).loop());
     auto& fizz = scene.addChild("Fizz").add<BubbleUpOnWin>();
     for (const float x : {-2.3f, 2.2f, -0.9f, 1.1f}) {
         Object& small = fizz.object().addChild("SmallBubble", {x, -2.4f}).setActive(false);

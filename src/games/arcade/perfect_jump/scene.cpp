@@ -26,7 +26,8 @@ struct Distance {
     float tilesPerUnit;
 };
 
-constexpr Distance distances[] = {{"perfect_jump/peaks", 4.24f, 0.012f},
+constexpr Distance distances[] = {{"perfect_jump/isles", 9.52f, 0.006f},
+                                  {"perfect_jump/peaks", 4.24f, 0.012f},
                                   {"perfect_jump/pines", 3.15f, 0.035f},
                                   {"perfect_jump/clouds", 2.54f, 0.07f}};
 

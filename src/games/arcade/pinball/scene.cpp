@@ -60,7 +60,7 @@ Body2D& addFlipper(Object& scene, float side, Collider2D& fence) {
 }
 
 void addTable(Object& scene, Game& game) {
-    game.backgroundSpriteRenderer = addSprite(scene, "pinball/field", {.order = -2});
+    game.backgroundSpriteRenderer = addSprite(scene, "pinball/field", {.order = -3});
     game.fenceSpriteRenderer = addSprite(scene, "pinball/fence", {.at = {0, -6.4f}, .order = 2});
     game.ushapeSpriteRenderer = addSprite(scene, "pinball/rail", {.order = 3});
     std::vector<Vec2> rail{laneEnd, laneTop};
@@ -83,6 +83,8 @@ void addTable(Object& scene, Game& game) {
 
 /// The painted things and the lamps, which keep their own colours in every theme.
 void addDecor(Object& scene) {
+    // The printed inserts, the shade along the walls and the wooden cabinet around the field.
+    addSprite(scene, "pinball/print", {.order = -2});
     addSprite(scene, "pinball/ringed_planet", {.at = {-2.7f, -2.3f}, .width = 2.3f, .order = -1});
     addSprite(scene, "pinball/rocket", {.at = {2.7f, -2.2f}, .width = 1.9f, .order = -1});
     for (const float side : {-1.f, 1.f}) {
