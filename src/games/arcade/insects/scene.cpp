@@ -16,6 +16,30 @@ constexpr int pizzaPieces = 60;
 constexpr float outermostPiece = 3.55f;
 constexpr float insectReach = 0.9f;
 
+/// Each level of a mode is played somewhere else; a mode's levels go round these.
+struct Feast {
+    const char* backdrop;
+    const char* food;
+    const char* hint;
+};
+
+const Feast feasts[] = {{"table", "pizza", "Tap the ants to save the pizza"},
+                        {"picnic", "pie", "Tap the ants to save the pie"},
+                        {"party", "cake", "Tap the ants to save the cake"},
+                        {"bakery", "cookie", "Tap the ants to save the cookie"},
+                        {"summer", "melon", "Tap the ants to save the melon"}};
+
+const char* const grounds[] = {"garden", "kitchen", "deck", "dunes", "woods"};
+
+template <typename T, std::size_t N>
+const T& roundOf(const T (&places)[N], int level) {
+    return places[static_cast<std::size_t>(level) % N];
+}
+
+std::string art(const char* name) {
+    return std::string("insects/") + name;
+}
+
 void buildInsect(Object& parent, const Sprite& picture) {
     parent.add<InsectParent>();
     // Nearer than the pizza, so that a press finds it first.
@@ -59,7 +83,7 @@ void addPaths(Object& scene, Game& game) {
     }
 }
 
-Object& addSetting(Object& scene, const char* backdrop, const char* hint) {
+Object& addSetting(Object& scene, const std::string& backdrop, const char* hint) {
     Object& setting = scene.addChild("Setting").setActive(false);
     addBackdrop(setting, backdrop);
     kit::hand(addCanvas(setting, "Hint"), {.caption = hint, .captionAt = {0, -620}, .hidesAtFirstTouch = true});
@@ -67,9 +91,9 @@ Object& addSetting(Object& scene, const char* backdrop, const char* hint) {
 }
 
 /// The pieces lie like a sunflower's seeds, which covers the disc evenly.
-void addPizza(Object& setting) {
+void addPizza(Object& setting, const Feast& feast) {
     constexpr float goldenAngle = 137.508f;
-    addSprite(setting, "insects/pizza").maskInteraction = MaskInteraction::VisibleOutside;
+    addSprite(setting, art(feast.food)).maskInteraction = MaskInteraction::VisibleOutside;
     for (int index = 0; index < pizzaPieces; ++index) {
         const float angle = index * goldenAngle;
         const float reach = outermostPiece * std::sqrt((index + 0.5f) / pizzaPieces);
@@ -122,9 +146,12 @@ void buildScene(Object& scene) {
         game.simpleInsects.push_back(insectTemplate(kind));
     }
     game.insectContent = scene.addChild("Insects");
-    game.bg1 = addSetting(scene, "insects/table", "Tap the ants to save the pizza");
-    game.bg2 = addSetting(scene, "insects/garden", "Tap the bugs before they escape");
-    addPizza(*game.bg1);
+    const GameManager& shell = *GameManager::Instance;
+    const Feast& feast = roundOf(feasts, shell.InsectCurrentlvlPizza);
+    game.bg1 = addSetting(scene, art(feast.backdrop), feast.hint);
+    game.bg2 =
+        addSetting(scene, art(roundOf(grounds, shell.InsectCurrentlvlSimple)), "Tap the bugs before they escape");
+    addPizza(*game.bg1, feast);
     addPaths(scene, game);
     addSwatter(game);
 
