@@ -20,14 +20,16 @@ constexpr float insectReach = 0.9f;
 struct Feast {
     const char* backdrop;
     const char* food;
+    /// What a biting ant carries away.
+    const char* crumb;
     const char* hint;
 };
 
-const Feast feasts[] = {{"table", "pizza", "Tap the ants to save the pizza"},
-                        {"picnic", "pie", "Tap the ants to save the pie"},
-                        {"party", "cake", "Tap the ants to save the cake"},
-                        {"bakery", "cookie", "Tap the ants to save the cookie"},
-                        {"summer", "melon", "Tap the ants to save the melon"}};
+const Feast feasts[] = {{"table", "pizza", "crumb", "Tap the ants to save the pizza"},
+                        {"picnic", "pie", "pie_crumb", "Tap the ants to save the pie"},
+                        {"party", "cake", "cake_crumb", "Tap the ants to save the cake"},
+                        {"bakery", "cookie", "cookie_crumb", "Tap the ants to save the cookie"},
+                        {"summer", "melon", "melon_crumb", "Tap the ants to save the melon"}};
 
 const char* const grounds[] = {"garden", "kitchen", "deck", "dunes", "woods"};
 
@@ -40,7 +42,7 @@ std::string art(const char* name) {
     return std::string("insects/") + name;
 }
 
-void buildInsect(Object& parent, const Sprite& picture) {
+void buildInsect(Object& parent, const Sprite& picture, const Sprite& crumb) {
     parent.add<InsectParent>();
     // Nearer than the pizza, so that a press finds it first.
     Object& object = parent.addChild("Insect", Vec3{0, 0, -1}).setTag(insectTag);
@@ -52,7 +54,7 @@ void buildInsect(Object& parent, const Sprite& picture) {
     // The legs are drawn in mid-stride, so mirroring the picture takes a step.
     insect.anim = object.add<Animator>(
         Clip().value(insect.mySpr, &SpriteRenderer::flipY, {{0, false}, {0.14f, true}, {0.28f, false}}).loop());
-    insect.crumb = addSprite(insect.mySpr, "insects/crumb", {.at = {1.1f, 0}, .order = 4}).object().setActive(false);
+    insect.crumb = addSprite(insect.mySpr, crumb, {.at = {1.1f, 0}, .order = 4}).object().setActive(false);
     insect.bubblesSpr = {"insects/splat_mint", "insects/splat_amber", "insects/splat_violet"};
     insect.BubbleSpr = addSprite(object, insect.bubblesSpr[0], {.order = 2});
     insect.deadInsect = addSprite(object, picture, {.width = 1.7f, .order = 3, .color = rgb(0x9A94A8)});
@@ -61,8 +63,8 @@ void buildInsect(Object& parent, const Sprite& picture) {
     }
 }
 
-Template insectTemplate(Sprite picture) {
-    return {"Walker", [picture](Object& parent) { buildInsect(parent, picture); }};
+Template insectTemplate(Sprite picture, Sprite crumb) {
+    return {"Walker", [picture, crumb](Object& parent) { buildInsect(parent, picture, crumb); }};
 }
 
 /// Insects come in from the sides only above and below the pizza, which nearly fills the width: one that came in
@@ -141,13 +143,14 @@ void buildScene(Object& scene) {
     game.LvlComplextySimple = {12, 18, 25, 32, 40};
     game.PizzaCount = pizzaPieces;
     game.PizzaOutConter = 36;
-    game.pizzaInsect = insectTemplate("insects/ant");
-    for (const char* kind : {"insects/ladybird", "insects/beetle", "insects/roach"}) {
-        game.simpleInsects.push_back(insectTemplate(kind));
-    }
-    game.insectContent = scene.addChild("Insects");
     const GameManager& shell = *GameManager::Instance;
     const Feast& feast = roundOf(feasts, shell.InsectCurrentlvlPizza);
+    const Sprite crumb = art(feast.crumb);
+    game.pizzaInsect = insectTemplate("insects/ant", crumb);
+    for (const char* kind : {"insects/ladybird", "insects/beetle", "insects/roach"}) {
+        game.simpleInsects.push_back(insectTemplate(kind, crumb));
+    }
+    game.insectContent = scene.addChild("Insects");
     game.bg1 = addSetting(scene, art(feast.backdrop), feast.hint);
     game.bg2 =
         addSetting(scene, art(roundOf(grounds, shell.InsectCurrentlvlSimple)), "Tap the bugs before they escape");
