@@ -42,7 +42,7 @@ private:
 };
 
 void addBombs(Object& panel, Game& game) {
-    const char* pictures[bombCount] = {"dynamite", "cannonball", "canisters", "crate"};
+    const char* pictures[bombCount] = {"dynamite", "cannonball", "suitcase", "alarmclock"};
     for (int index = 0; index < bombCount; ++index) {
         Image& bomb = addImage(panel, "Bomb", std::string("bomb_diffuse/") + pictures[index], {.at = {0, bombY}});
         game.bombObject[index] = bomb.object().setActive(false);

@@ -16,7 +16,24 @@ constexpr float stickSpacing = 1.2f;
 constexpr float stickY = 4.1f;
 constexpr float ownGravity = 1.3f;
 
-void addSticks(Object& scene, Game& game) {
+/// Each of the first levels is played somewhere else, and later levels go round them again.
+struct Setting {
+    const char* name;
+    /// What the wind carries across the scene, if anything.
+    bool drifts;
+};
+
+const Setting settings[] = {{"lake", true}, {"beach", false}, {"forest", true}, {"village", true}};
+
+const Setting& settingOf(int level) {
+    return settings[level % std::size(settings)];
+}
+
+std::string art(const Setting& setting, const char* piece = "") {
+    return std::string("catch_the_stick/") + setting.name + piece;
+}
+
+void addSticks(Object& scene, Game& game, const Setting& setting) {
     for (int index = 0; index < stickCount; ++index) {
         const float x = (index - (stickCount - 1) / 2.f) * stickSpacing;
         Object& stick = scene.addChild("Stick", {x, stickY});
@@ -25,9 +42,9 @@ void addSticks(Object& scene, Game& game) {
         trigger.catchTheStickScripts = game;
         trigger.rb = addBody2D(stick, {.type = BodyType::Kinematic, .gravityScale = ownGravity});
         trigger.collider = addBoxCollider(stick, {0.5f, 3.4f}, {.trigger = true});
-        trigger.picture = addSprite(stick, "catch_the_stick/stick_" + std::string(hue.name), {.order = 1}).object();
+        trigger.picture = addSprite(stick, art(setting, "_stick_") + std::string(hue.name), {.order = 1}).object();
         game.rblist.push_back(trigger.rb);
-        addSprite(scene, "catch_the_stick/clamp", {.at = {x, stickY + 1.8f}, .order = 2});
+        addSprite(scene, art(setting, "_clamp"), {.at = {x, stickY + 1.8f}, .order = 2});
     }
 }
 
@@ -47,19 +64,22 @@ void addHand(Object& scene, Game& game) {
     game.Closehand = hand.Closedhand;
 }
 
-void addPetals(Object& scene) {
-    addParticles(scene.addChild("Breeze", {-5.8f, -1}), "Petals",
-                 {.sprites = {"catch_the_stick/petal"},
-                  .rate = 2.5f,
+void addDrift(Object& scene, const Setting& setting) {
+    if (!setting.drifts) return;
+    const bool falls = std::string_view(setting.name) == "village";
+    addParticles(scene.addChild("Breeze", falls ? Vec2{0, 9.8f} : Vec2{-5.8f, -1}), "Drift",
+                 {.sprites = {art(setting, "_drift")},
+                  .rate = falls ? 6.f : 2.5f,
                   .shape = EmitShape::Fan,
-                  .box = {0, 5, 0},
-                  .heading = -12,
+                  .box = falls ? Vec3{11, 0, 0} : Vec3{0, 5, 0},
+                  .heading = falls ? -100.f : -12.f,
                   .spread = 14,
-                  .life = 7,
-                  .speed = {1.4f, 2.4f},
-                  .size = {0.22f, 0.38f},
+                  .life = falls ? 14.f : 7.f,
+                  .speed = falls ? Range{0.9f, 1.5f} : Range{1.4f, 2.4f},
+                  .size = falls ? Range{0.12f, 0.26f} : Range{0.22f, 0.38f},
                   .spin = {-120, 120},
-                  .tumble = {90, 220}});
+                  .tumble = {90, 220},
+                  .prewarm = falls});
 }
 
 void addResultPanel(Canvas& canvas, Game& game) {
@@ -82,8 +102,9 @@ void addResultPanel(Canvas& canvas, Game& game) {
 
 void buildScene(Object& scene) {
     addCamera(scene);
-    addBackdrop(scene, "catch_the_stick/garden");
-    addPetals(scene);
+    const Setting& setting = settingOf(GameManager::Instance->CatchStickCount);
+    addBackdrop(scene, art(setting));
+    addDrift(scene, setting);
     addNextGameIcon(scene);
     auto& game = scene.addChild("Game").add<Game>();
     game.GameName = "CatchTheStick";
@@ -91,7 +112,7 @@ void buildScene(Object& scene) {
     game.LvlWiseGravity = {0.6f, 0.9f, 1.3f, 1.8f};
     // Each is longer than the hand stays shut, and than a fall.
     game.LvlWiseWaitTime = {3.2f, 3, 2.8f, 2.6f};
-    addSticks(scene, game);
+    addSticks(scene, game, setting);
     addHand(scene, game);
 
     Canvas& canvas = addCanvas(scene, "Hud");

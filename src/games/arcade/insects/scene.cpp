@@ -16,7 +16,33 @@ constexpr int pizzaPieces = 60;
 constexpr float outermostPiece = 3.55f;
 constexpr float insectReach = 0.9f;
 
-void buildInsect(Object& parent, const Sprite& picture) {
+/// Each level of a mode is played somewhere else; a mode's levels go round these.
+struct Feast {
+    const char* backdrop;
+    const char* food;
+    /// What a biting ant carries away.
+    const char* crumb;
+    const char* hint;
+};
+
+const Feast feasts[] = {{"table", "pizza", "crumb", "Tap the ants to save the pizza"},
+                        {"picnic", "pie", "pie_crumb", "Tap the ants to save the pie"},
+                        {"party", "cake", "cake_crumb", "Tap the ants to save the cake"},
+                        {"bakery", "cookie", "cookie_crumb", "Tap the ants to save the cookie"},
+                        {"summer", "melon", "melon_crumb", "Tap the ants to save the melon"}};
+
+const char* const grounds[] = {"garden", "kitchen", "deck", "dunes", "woods"};
+
+template <typename T, std::size_t N>
+const T& roundOf(const T (&places)[N], int level) {
+    return places[static_cast<std::size_t>(level) % N];
+}
+
+std::string art(const char* name) {
+    return std::string("insects/") + name;
+}
+
+void buildInsect(Object& parent, const Sprite& picture, const Sprite& crumb) {
     parent.add<InsectParent>();
     // Nearer than the pizza, so that a press finds it first.
     Object& object = parent.addChild("Insect", Vec3{0, 0, -1}).setTag(insectTag);
@@ -28,7 +54,7 @@ void buildInsect(Object& parent, const Sprite& picture) {
     // The legs are drawn in mid-stride, so mirroring the picture takes a step.
     insect.anim = object.add<Animator>(
         Clip().value(insect.mySpr, &SpriteRenderer::flipY, {{0, false}, {0.14f, true}, {0.28f, false}}).loop());
-    insect.crumb = addSprite(insect.mySpr, "insects/crumb", {.at = {1.1f, 0}, .order = 4}).object().setActive(false);
+    insect.crumb = addSprite(insect.mySpr, crumb, {.at = {1.1f, 0}, .order = 4}).object().setActive(false);
     insect.bubblesSpr = {"insects/splat_mint", "insects/splat_amber", "insects/splat_violet"};
     insect.BubbleSpr = addSprite(object, insect.bubblesSpr[0], {.order = 2});
     insect.deadInsect = addSprite(object, picture, {.width = 1.7f, .order = 3, .color = rgb(0x9A94A8)});
@@ -37,8 +63,8 @@ void buildInsect(Object& parent, const Sprite& picture) {
     }
 }
 
-Template insectTemplate(Sprite picture) {
-    return {"Walker", [picture](Object& parent) { buildInsect(parent, picture); }};
+Template insectTemplate(Sprite picture, Sprite crumb) {
+    return {"Walker", [picture, crumb](Object& parent) { buildInsect(parent, picture, crumb); }};
 }
 
 /// Insects come in from the sides only above and below the pizza, which nearly fills the width: one that came in
@@ -59,7 +85,7 @@ void addPaths(Object& scene, Game& game) {
     }
 }
 
-Object& addSetting(Object& scene, const char* backdrop, const char* hint) {
+Object& addSetting(Object& scene, const std::string& backdrop, const char* hint) {
     Object& setting = scene.addChild("Setting").setActive(false);
     addBackdrop(setting, backdrop);
     kit::hand(addCanvas(setting, "Hint"), {.caption = hint, .captionAt = {0, -620}, .hidesAtFirstTouch = true});
@@ -67,9 +93,9 @@ Object& addSetting(Object& scene, const char* backdrop, const char* hint) {
 }
 
 /// The pieces lie like a sunflower's seeds, which covers the disc evenly.
-void addPizza(Object& setting) {
+void addPizza(Object& setting, const Feast& feast) {
     constexpr float goldenAngle = 137.508f;
-    addSprite(setting, "insects/pizza").maskInteraction = MaskInteraction::VisibleOutside;
+    addSprite(setting, art(feast.food)).maskInteraction = MaskInteraction::VisibleOutside;
     for (int index = 0; index < pizzaPieces; ++index) {
         const float angle = index * goldenAngle;
         const float reach = outermostPiece * std::sqrt((index + 0.5f) / pizzaPieces);
@@ -117,14 +143,18 @@ void buildScene(Object& scene) {
     game.LvlComplextySimple = {12, 18, 25, 32, 40};
     game.PizzaCount = pizzaPieces;
     game.PizzaOutConter = 36;
-    game.pizzaInsect = insectTemplate("insects/ant");
+    const GameManager& shell = *GameManager::Instance;
+    const Feast& feast = roundOf(feasts, shell.InsectCurrentlvlPizza);
+    const Sprite crumb = art(feast.crumb);
+    game.pizzaInsect = insectTemplate("insects/ant", crumb);
     for (const char* kind : {"insects/ladybird", "insects/beetle", "insects/roach"}) {
-        game.simpleInsects.push_back(insectTemplate(kind));
+        game.simpleInsects.push_back(insectTemplate(kind, crumb));
     }
     game.insectContent = scene.addChild("Insects");
-    game.bg1 = addSetting(scene, "insects/table", "Tap the ants to save the pizza");
-    game.bg2 = addSetting(scene, "insects/garden", "Tap the bugs before they escape");
-    addPizza(*game.bg1);
+    game.bg1 = addSetting(scene, art(feast.backdrop), feast.hint);
+    game.bg2 =
+        addSetting(scene, art(roundOf(grounds, shell.InsectCurrentlvlSimple)), "Tap the bugs before they escape");
+    addPizza(*game.bg1, feast);
     addPaths(scene, game);
     addSwatter(game);
 

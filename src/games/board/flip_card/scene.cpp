@@ -8,8 +8,44 @@
 namespace fb::flip_card {
 namespace {
 
-constexpr std::array pictures{"octopus", "fish",    "crab",   "turtle",    "whale",
-                              "shell",   "penguin", "puffer", "jellyfish", "dolphin"};
+/// Each level is dealt from a set of its own, on cards and in a place that suit it; later levels go round again.
+struct Theme {
+    const char* backdrop;
+    const char* back;
+    const char* front;
+    std::array<const char*, 10> pictures;
+    Color prompt = colors::white;
+};
+
+const Theme themes[] = {
+    {"reef",
+     "back",
+     "front_sky",
+     {"octopus", "fish", "crab", "turtle", "whale", "shell", "penguin", "puffer", "jellyfish", "dolphin"}},
+    {"orchard",
+     "back_fruit",
+     "front_mint",
+     {"apple", "banana", "grapes", "watermelon", "strawberry", "cherries", "pineapple", "lemon", "peach", "kiwi"},
+     kit::ink.main},
+    {"farm",
+     "back_farm",
+     "front_amber",
+     {"cow", "pig", "horse", "rabbit", "dog", "cat", "chicken", "sheep", "goat", "duck"}},
+    {"sweetshop",
+     "back_sweets",
+     "front_coral",
+     {"doughnut", "cupcake", "lollipop", "candy", "chocolate", "cookie", "shortcake", "icecream", "custard", "honey"}},
+};
+
+const Theme& themeOfThisLevel() {
+    const int level = FlipCardCanvasManager::instance ? FlipCardCanvasManager::instance->currentLevel : 0;
+    return themes[static_cast<std::size_t>(level) % std::size(themes)];
+}
+
+std::string art(const char* name) {
+    return std::string("flip_card/") + name;
+}
+
 constexpr float turnTime = 0.28f;
 
 /// The card narrows to its edge, where it changes sides, and widens again.
@@ -19,14 +55,14 @@ Clip turnOver(const char* name, FlipCardItem& card, void (FlipCardItem::*changeS
         .event(turnTime / 2, card, changeSide);
 }
 
-FlipCardItem& addCard(ObjectArg grid) {
+FlipCardItem& addCard(ObjectArg grid, const Theme& theme) {
     Object& cell = addBox(grid, "Cell", {});
-    Image& face = addImage(cell, "Card", "flip_card/front");
+    Image& face = addImage(cell, "Card", art(theme.front));
     auto& card = face.object().add<FlipCardItem>();
     card.cardImg = face;
     card.cardSpr = face.sprite();
-    card.defaultCardSpr = "flip_card/back";
-    card.cardItem = addImage(face, "Picture", "flip_card/fish", {.at = {0, 6}});
+    card.defaultCardSpr = art(theme.back);
+    card.cardItem = addImage(face, "Picture", art(theme.pictures[0]), {.at = {0, 6}});
     card.cardBtn = face.object().add<Button>();
     card.animator = face.object()
                         .add<Animator>()
@@ -41,20 +77,22 @@ FlipCardItem& addCard(ObjectArg grid) {
 
 void buildScene(Object& scene) {
     addCamera(scene);
-    addBackdrop(scene, "flip_card/reef");
+    const Theme& theme = themeOfThisLevel();
+    addBackdrop(scene, art(theme.backdrop));
     addNextGameIcon(scene);
     scene.addChild("FlipCardCanvasManager").add<FlipCardCanvasManager>();
     auto& table = scene.addChild("FlipCardManager").add<FlipCardManager>();
 
     Canvas& canvas = addCanvas(scene, "Hud");
-    table.CounterText = kit::pill(canvas, "Flips", "0", kit::topCentre, {.icon = "flip_card/back", .hue = kit::cream});
-    kit::label(canvas, "Prompt", "Find the pairs", {.at = {0, 738}, .size = {600, 70}}, {.size = 52});
+    table.CounterText = kit::pill(canvas, "Flips", "0", kit::topCentre, {.icon = art(theme.back), .hue = kit::cream});
+    kit::label(canvas, "Prompt", "Find the pairs", {.at = {0, 738}, .size = {600, 70}},
+               {.size = 52, .color = theme.prompt});
     table.grid = addBox(canvas, "Cards", {.at = {0, 35}, .size = {1000, 1320}})
                      .add<GridLayout>(GridOptions{.align = anchor::centre});
-    for (const char* picture : pictures) {
-        table.spriItems.emplace_back(std::string("flip_card/") + picture);
-        table.flipCardsObj.emplace_back(addCard(table.grid));
-        table.flipCardsObj.emplace_back(addCard(table.grid));
+    for (const char* picture : theme.pictures) {
+        table.spriItems.emplace_back(art(picture));
+        table.flipCardsObj.emplace_back(addCard(table.grid, theme));
+        table.flipCardsObj.emplace_back(addCard(table.grid, theme));
     }
     kit::button(canvas, "Skip", {.at = {0, -712}, .size = {340, 124}},
                 {.label = "Skip", .icon = "kit/skip", .hue = kit::violet})
