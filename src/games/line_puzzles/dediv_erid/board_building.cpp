@@ -17,6 +17,11 @@ constexpr float smallestCameraSize = 6.2f;
 constexpr float cameraMargin = 0.6f;
 constexpr float delayBetweenBlocks = 0.02f;
 
+// In the tray's picture, the width from its edge to where the blocks' sockets begin.
+constexpr float frameEdge = 46.f / 160;
+// How far a block's socket reaches past the block.
+constexpr float socketReach = 0.12f;
+
 int fileNumberOf(int packLevel) {
     std::vector<int> order = FirebaseInitialize::Instance->levelDataBlock.Level;
     if (order.empty()) order = default_records::dedivErid().Level;
@@ -77,10 +82,21 @@ void VirEvuvGameplayControl::fitCamera() const {
     Camera::main().size = std::max(smallestCameraSize, (span / (2 * aspect) + cameraMargin) / 2);
 }
 
+// A small board lies in a roomy tray; a wide one gets a slimmer rim, so that the tray stays on the screen.
+void VirEvuvGameplayControl::fitFrame() const {
+    const float aspect = screen::size().x / screen::size().y;
+    const float room = Camera::main().size * aspect - static_cast<float>(boardWidth) / 2;
+    const float edge = std::clamp(room - 0.2f, 0.2f, 0.4f);
+    const float padding = std::clamp(room - 0.55f - edge, 0.f, 0.3f);
+    frame->detailScale = edge / frameEdge;
+    frame->size = Vec2(boardWidth, boardHeight) + 2 * (socketReach + padding + edge);
+}
+
 Routine VirEvuvGameplayControl::CreateGameBoard(int startBlockId) {
     listBlocks.clear();
     listCurrentBlocks.clear();
     fitCamera();
+    fitFrame();
     const Vec2 centre = Vec2(boardWidth - 1, boardHeight - 1) / 2.f;
     for (int number = 0; number < boardWidth * boardHeight; ++number) {
         const Int2 cell{number % boardWidth, number / boardWidth};
