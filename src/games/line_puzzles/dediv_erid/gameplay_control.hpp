@@ -94,6 +94,8 @@ private:
     void chooseColors();
     void fitCamera() const;
     void fitFrame() const;
+    /// One level of the first pack sits half a cell to the right.
+    bool isShiftedLevel() const;
     void traceSolutionWithHand() const;
 
     bool takesTouches() const;

@@ -71,6 +71,7 @@ Board& addBoard(Object& scene) {
     board.shake = shake;
     board.Parent = parent;
     board.frame = addSprite(parent, "dediv_erid/tray", {.order = 0, .name = "Frame"});
+    board.frame->object().setActive(false);
     for (const ColorPair& pair : colorPairs) {
         board.darkColors.push_back(pair.dark);
         board.lightColors.push_back(pair.light);
