@@ -1,4 +1,6 @@
+#include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "games/line_puzzles/dediv_erid/game_define.hpp"
 #include "games/line_puzzles/dediv_erid/gameplay_control.hpp"
 #include "games/line_puzzles/dediv_erid/how_to_play.hpp"
@@ -62,6 +64,7 @@ TEST_F(DedivErid, EveryBoardStaysClearOfTheScreensEdgesAndWaitsForThePlayer) {
     constexpr float trayReach = 0.62f;
     constexpr float sideMargin = 24;
     constexpr float topOfButtons = 341;
+    constexpr float belowTheLabel = 180;
     startAt(1);
     for (int level = 1; level <= 210; ++level) {
         waitFor("the board", [this] { return static_cast<bool>(board().currentBlock); });
@@ -73,6 +76,17 @@ TEST_F(DedivErid, EveryBoardStaysClearOfTheScreensEdgesAndWaitsForThePlayer) {
         const Vec2 corner = Camera::main().worldToScreen(Vec3{-reach, 0});
         EXPECT_GE(corner.x, sideMargin) << level;
         EXPECT_GE(corner.y, topOfButtons) << level;
+        // The tray around the board, its shadow included, stays between the screen's sides, the level label and
+        // the buttons.
+        const SpriteRenderer& frame = *board().frame;
+        ASSERT_TRUE(frame.object().isActive()) << level;
+        const Vec3 centre = frame.object().position();
+        const Vec2 low = Camera::main().worldToScreen(centre - Vec3{frame.size / 2.f, 0});
+        const Vec2 high = Camera::main().worldToScreen(centre + Vec3{frame.size / 2.f, 0});
+        EXPECT_GE(low.x, 0) << level;
+        EXPECT_LE(high.x, screen::size().x) << level;
+        EXPECT_GE(low.y, topOfButtons) << level;
+        EXPECT_LE(high.y, screen::size().y - belowTheLabel) << level;
         GameDefine::instance->NextLevelOnCurrentGamePlay();
         frames(2);
     }

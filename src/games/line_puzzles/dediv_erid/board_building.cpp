@@ -16,6 +16,14 @@ namespace {
 constexpr float smallestCameraSize = 6.2f;
 constexpr float cameraMargin = 0.6f;
 constexpr float delayBetweenBlocks = 0.02f;
+constexpr float shiftOfOneLevel = 0.5f;
+
+// In the tray's picture, the width from its edge to where the blocks' sockets begin.
+constexpr float frameEdge = 46.f / 160;
+// How far a block's socket reaches past the block.
+constexpr float socketReach = 0.12f;
+// The part of the screen's height that the buttons and the banner take at the bottom.
+constexpr float buttonsBand = 0.18f;
 
 int fileNumberOf(int packLevel) {
     std::vector<int> order = FirebaseInitialize::Instance->levelDataBlock.Level;
@@ -77,10 +85,32 @@ void VirEvuvGameplayControl::fitCamera() const {
     Camera::main().size = std::max(smallestCameraSize, (span / (2 * aspect) + cameraMargin) / 2);
 }
 
+bool VirEvuvGameplayControl::isShiftedLevel() const {
+    return Diffculty == "beginner" && Level == 4;
+}
+
+// A small board lies in a roomy tray; a wide or tall one gets a slimmer rim, so that the tray stays on the screen
+// and clear of the buttons.
+void VirEvuvGameplayControl::fitFrame() const {
+    const Camera& camera = Camera::main();
+    const float aspect = screen::size().x / screen::size().y;
+    const float shift = isShiftedLevel() ? shiftOfOneLevel : 0;
+    const float side = camera.size * aspect - static_cast<float>(boardWidth) / 2 - shift;
+    const float topOfButtons = camera.object().position().y - camera.size + buttonsBand * 2 * camera.size;
+    const float below = -static_cast<float>(boardHeight) / 2 - topOfButtons;
+    const float room = std::min(side, below);
+    const float edge = std::clamp(room - 0.2f, 0.2f, 0.4f);
+    const float padding = std::clamp(room - 0.55f - edge, 0.f, 0.3f);
+    frame->detailScale = edge / frameEdge;
+    frame->size = Vec2(boardWidth, boardHeight) + 2 * (socketReach + padding + edge);
+    frame->object().setActive(true);
+}
+
 Routine VirEvuvGameplayControl::CreateGameBoard(int startBlockId) {
     listBlocks.clear();
     listCurrentBlocks.clear();
     fitCamera();
+    fitFrame();
     const Vec2 centre = Vec2(boardWidth - 1, boardHeight - 1) / 2.f;
     for (int number = 0; number < boardWidth * boardHeight; ++number) {
         const Int2 cell{number % boardWidth, number / boardWidth};
@@ -97,7 +127,7 @@ Routine VirEvuvGameplayControl::CreateGameBoard(int startBlockId) {
         co_await seconds(delayBetweenBlocks);
     }
     object().setLocalPosition(Vec3{0});
-    if (Diffculty == "beginner" && Level == 4) Parent->setLocalPosition(Vec3{0.5f, 0, 0});
+    if (isShiftedLevel()) Parent->setLocalPosition(Vec3{shiftOfOneLevel, 0, 0});
     GameDefine::instance->SetFillAmount(static_cast<float>(listBlocks.size()));
 
     currentBlock = *std::ranges::find(listBlocks, startBlockId, [](const auto& block) { return block->id; });

@@ -68,6 +68,8 @@ public:
     std::vector<Color> lightColors;
     std::vector<AudioClip> TileAudio;
     Ref<Object> Parent;
+    /// The lacquered tray that the board lies in; it is sized to each board.
+    Ref<SpriteRenderer> frame;
     Ref<ShakeEffect> shake;
     Ref<SpriteRenderer> DotBlockSpRendere;
     Ref<Object> TracingObject;
@@ -91,6 +93,9 @@ private:
 
     void chooseColors();
     void fitCamera() const;
+    void fitFrame() const;
+    /// One level of the first pack sits half a cell to the right.
+    bool isShiftedLevel() const;
     void traceSolutionWithHand() const;
 
     bool takesTouches() const;

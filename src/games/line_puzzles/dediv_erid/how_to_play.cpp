@@ -172,7 +172,7 @@ Routine ToturialScripts::startOver(float delay) {
 
 ToTurialBtnBackPanalNew& addHowToPlay(Object& canvas) {
     auto& help = canvas.addChild("HowToPlay").add<ToTurialBtnBackPanalNew>();
-    Object& welcome = kit::slab(canvas, "FirstVisit", {.at = {0, 480}, .size = {860, 170}}, kit::cream);
+    Object& welcome = kit::slab(canvas, "FirstVisit", {.at = {0, 560}, .size = {860, 170}}, kit::cream);
     kit::label(welcome, "Words", "Fill every block with one line!", fillParent(30), {.color = kit::ink.main});
     welcome.add<HiddenByTouch>();
     help.InGameInitialToturial = welcome.setActive(false);

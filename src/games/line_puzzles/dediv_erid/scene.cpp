@@ -70,6 +70,8 @@ Board& addBoard(Object& scene) {
     auto& board = parent.addChild("Board").add<Board>();
     board.shake = shake;
     board.Parent = parent;
+    board.frame = addSprite(parent, "dediv_erid/tray", {.order = 0, .name = "Frame"});
+    board.frame->object().setActive(false);
     for (const ColorPair& pair : colorPairs) {
         board.darkColors.push_back(pair.dark);
         board.lightColors.push_back(pair.light);
@@ -137,7 +139,7 @@ void addWinPopup(Canvas& canvas, Board& board) {
 
 void buildScene(Object& scene) {
     addCamera(scene, {.size = 6.2f, .at = {0, -0.4f, -10}});
-    addBackdrop(scene, "dediv_erid/night");
+    addBackdrop(scene, "dediv_erid/study");
     addNextGameIcon(scene);
     GameDefine& define = addDefine(scene);
     Board& board = addBoard(scene);

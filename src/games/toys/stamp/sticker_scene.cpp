@@ -67,7 +67,7 @@ PaperPeelsScripts::Layout addLayout(Object& sheet, const std::vector<int>& rows)
 
 void buildStickerScene(Object& scene) {
     auto& toy = addCamera(scene, {.size = 5}).object().add<PaperPeelsScripts>();
-    addBackdrop(scene, "stamp/craft_mat");
+    addBackdrop(scene, "stamp/sticker_desk");
     addNextGameIcon(scene);
 
     Canvas& canvas = addCanvas(scene, "Table", {.mode = CanvasMode::Camera});
