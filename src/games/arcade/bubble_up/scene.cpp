@@ -40,7 +40,9 @@ void addSeaLife(Object& scene) {
     addFish(scene, "bubble_up/tropical_fish", 2.4f, 0.9f, 11);
     addFish(scene, "bubble_up/blowfish", -0.6f, 0.75f, 17);
     addFish(scene, "bubble_up/fish", 4.1f, 0.6f, 14);
-    auto& jelly = addSprite(scene, "bubble_up/jellyfish", {.at = {-2.5f, 1.2f}, .width = 0.8f, .color = rgb(0xE0F3FF)});
+    auto& jelly = addSprite(scene, "bubble_up/jellyfish", {.at = {-2.5f, 1.2f}, .width = 0.8f, .color = rgb(0xF4FAFF)});
+    // A soft pink glow, so that the jellyfish shines out of the blue instead of sinking into it.
+    addSprite(jelly.object(), "kit/glow", {.width = 3.4f, .order = -1, .color = rgb(0xFFB0E8, 0.85f)});
     jelly.object().add<Animator>(Clip().offset({{0, {0, 0}}, {2.5f, {0, 0.5f}}, {5, {0, 0}}}).loop());
     auto& fizz = scene.addChild("Fizz").add<BubbleUpOnWin>();
     for (const float x : {-2.3f, 2.2f, -0.9f, 1.1f}) {
