@@ -23,7 +23,7 @@ enum Order { RoomOrder, TableOrder, ShadowOrder, GuideOrder, BallOrder, StickOrd
 
 struct Table {
     const char* picture;
-    /// The games room around the table; without one the table stands on the plain carpet.
+    /// The games room around the table, big enough to fill the view when the camera draws back.
     const char* room;
     /// The balls from the apex back, row by row.
     std::array<const char*, 15> rack;
@@ -35,7 +35,7 @@ struct Table {
 
 constexpr Table poolTable{
     .picture = "snooker/table_green",
-    .room = nullptr,
+    .room = "snooker/room_den",
     .rack = {"1", "11", "3", "6", "8", "14", "13", "15", "4", "9", "7", "2", "10", "5", "12"},
     .briskPockets = true,
     .otherScene = snookerScene,
@@ -173,11 +173,7 @@ void addHud(Object& scene, GameStateManager& game, const Table& table) {
 
 void buildScene(Object& scene, const Table& table) {
     Camera& camera = addCamera(scene, {.at = {0, 0.15f, -10}});
-    if (table.room) {
-        addSprite(scene, table.room, {.order = RoomOrder});
-    } else {
-        addBackdrop(scene, "snooker/floor");
-    }
+    addSprite(scene, table.room, {.order = RoomOrder});
     addNextGameIcon(scene);
 
     auto& game = scene.addChild("Game").add<GameStateManager>();
