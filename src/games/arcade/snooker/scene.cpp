@@ -19,10 +19,12 @@ const Vec2 cueSpot{0, -3.4f};
 const Vec2 rackApex{0, 2.4f};
 constexpr PhysicsMaterial ivory{.friction = 0, .bounce = 0.95f, .bounceThreshold = 0.05f};
 
-enum Order { TableOrder, ShadowOrder, GuideOrder, BallOrder, StickOrder };
+enum Order { RoomOrder, TableOrder, ShadowOrder, GuideOrder, BallOrder, StickOrder };
 
 struct Table {
     const char* picture;
+    /// The games room around the table, big enough to fill the view when the camera draws back.
+    const char* room;
     /// The balls from the apex back, row by row.
     std::array<const char*, 15> rack;
     bool briskPockets;
@@ -33,6 +35,7 @@ struct Table {
 
 constexpr Table poolTable{
     .picture = "snooker/table_green",
+    .room = "snooker/room_den",
     .rack = {"1", "11", "3", "6", "8", "14", "13", "15", "4", "9", "7", "2", "10", "5", "12"},
     .briskPockets = true,
     .otherScene = snookerScene,
@@ -41,6 +44,7 @@ constexpr Table poolTable{
 };
 constexpr Table snookerTable{
     .picture = "snooker/table_blue",
+    .room = "snooker/room_club",
     .rack = {"pink", "red", "red", "red", "black", "red", "yellow", "red", "red", "green", "red", "brown", "red",
              "blue", "red"},
     .briskPockets = false,
@@ -169,7 +173,7 @@ void addHud(Object& scene, GameStateManager& game, const Table& table) {
 
 void buildScene(Object& scene, const Table& table) {
     Camera& camera = addCamera(scene, {.at = {0, 0.15f, -10}});
-    addBackdrop(scene, "snooker/floor");
+    addSprite(scene, table.room, {.order = RoomOrder});
     addNextGameIcon(scene);
 
     auto& game = scene.addChild("Game").add<GameStateManager>();
