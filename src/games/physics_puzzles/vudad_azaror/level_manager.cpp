@@ -23,7 +23,6 @@ using Manager = VudadAzarorLevelManager;
 
 constexpr int firstReplayPosition = 5;
 constexpr int lastReplayPosition = 19;
-constexpr int highestShownLevel = 999'999;
 constexpr int shopOfferInterval = 4;
 
 std::vector<int> levelOrder() {
@@ -32,39 +31,15 @@ std::vector<int> levelOrder() {
     return usable ? remote->LevelvozazErediz.Level : default_records::vudadAzaror().Level;
 }
 
-int withinOrder(int position) {
-    const int last = static_cast<int>(levelOrder().size()) - 1;
-    if (position >= 0 && position <= last) return position;
-    return std::min(dice().range(firstReplayPosition, lastReplayPosition + 1), last);
-}
-
 } // namespace
 
-void PersistableSO::awake() {
-    if (Instance) return object().destroy();
-    Instance = *this;
-    currentLevelNumProgressive = std::clamp(settings::getInt(keys::shownLevel, 1), 1, highestShownLevel);
-    const int stored = settings::getInt(keys::position);
-    currentLevelNumReal = withinOrder(stored);
-    // Stored, so that a retry plays the same level.
-    if (currentLevelNumReal != stored) WriteData(currentLevelNumReal);
-}
-
-void PersistableSO::IncreaseLevelNumber(int currentLevelNum) {
-    ++currentLevelNumProgressive;
-    currentLevelNumReal = withinOrder(currentLevelNum);
-    WriteData(currentLevelNumReal);
-}
-
-void PersistableSO::WriteData(int currentLvl) {
-    settings::setInt(keys::position, currentLvl);
-    settings::setInt(keys::shownLevel, currentLevelNumProgressive);
-}
-
-void PersistableSO::ClearDataSet() {
-    settings::setInt(keys::position, 0);
-    settings::setInt(keys::shownLevel, 1);
-}
+PersistableSO::PersistableSO()
+    : SingleLevelProgress({.positionKey = keys::position,
+                           .shownKey = keys::shownLevel,
+                           .orderLength = [] { return static_cast<int>(levelOrder().size()); },
+                           .firstReplay = firstReplayPosition,
+                           .lastReplay = lastReplayPosition,
+                           .replayBelowStart = true}) {}
 
 void Manager::start() {
     *currentLevel = PersistableSO::Instance->currentLevelNumReal;

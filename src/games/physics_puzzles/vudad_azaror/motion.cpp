@@ -39,24 +39,6 @@ void DelayScriptForZoomEffect::start() {
     afterIntro(*this, callback(*this, &DelayScriptForZoomEffect::ActivateAnimator));
 }
 
-void VudadAzarorRotateFidget::start() {
-    after(0.2f, &VudadAzarorRotateFidget::StartSpinner);
-}
-
-void VudadAzarorRotateFidget::update() {
-    if (!startSpin) return;
-    const float progress = clamp01(elapsedTime / duration);
-    const float turn = lerp(initialSpeed, finalSpeed, progress) * clock::delta();
-    object().setLocalAngle(fb::repeat(object().localAngle() + turn, 360));
-    elapsedTime += clock::delta();
-    if (progress < 1) return;
-    if (repeat) {
-        elapsedTime = 0;
-    } else {
-        setEnabled(false);
-    }
-}
-
 void WobbleEffect::onEnable() {
     if (isUiItem) {
         after(1, &WobbleEffect::StartShaking);

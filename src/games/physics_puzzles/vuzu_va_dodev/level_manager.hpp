@@ -8,24 +8,14 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/singleton.hpp"
+#include "shell/flow/level_progress.hpp"
 
 namespace fb::vuzu_va_dodev {
 
 /// The player's place in the level order, and the level number that is shown, which only ever grows.
-class PersistableData : public Component {
+class PersistableData : public SingleLevelProgress<PersistableData> {
 public:
-    static inline Ref<PersistableData> Instance;
-
-    /// Moves to an index, or past the end of the order to a random one, and stores both numbers.
-    void IncreaseLevelNumber(int currentLevelNum);
-    void WriteData(int currentLvl);
-    void ClearDataSet();
-
-    int currentLevelNumReal = 0;
-    int currentLevelNumProgressive = 1;
-
-private:
-    void awake() override;
+    PersistableData();
 };
 
 /// The root of a level's template.
