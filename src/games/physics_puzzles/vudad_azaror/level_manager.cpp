@@ -15,6 +15,8 @@
 #include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "monetization/runtime/core/thread_dispatcher.hpp"
+#include "shell/flow/game_manager.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -75,7 +77,7 @@ void Manager::loadLevel() {
 void Manager::GameStart() {
     currentSceneIndex = scenes::activeName();
     after(1, &Manager::typeLevelNumber);
-    events->OnGameFailed.subscribe(*this, [] { vibrate(70); });
+    events->OnGameFailed.subscribe(*this, [] { shell::vibrateIfAllowed(70); });
     events->OnItemPicked.subscribe(*this, [] { stopFlyingBubble(); });
     after(0.3f, &Manager::offerLevelSelection);
     kit::show(SkipLevelButton, *currentLevel > lastTutorialPosition);
@@ -107,7 +109,8 @@ void Manager::offerLevelSelection() {
 
 void Manager::LoadNextLevel() {
     if (*VudadAzarorCoinsManager::isCoinAnimationON || hasAdvanced) return;
-    if (!isSwitchedOn(keys::fewerAds) || *currentLevel % 2 == 0) requestInterstitial("nextLevel");
+    if (!isSwitchedOn(keys::fewerAds) || *currentLevel % 2 == 0)
+        GameManager::Instance->ShowInterStatialAds({.raw = "nextLevel", .placement = analyticsName});
     advance();
 }
 
@@ -137,7 +140,7 @@ void Manager::ReloadCurrentLevel() {
 }
 
 void Manager::ReloadScene() {
-    requestInterstitial("retry");
+    GameManager::Instance->ShowInterStatialAds({.raw = "retry", .placement = analyticsName});
     ThreadDispatcher::Enqueue([fader = VudadAzarorFadeSceneLoader::instance, scene = currentSceneIndex] {
         if (fader) fader->LoadScene(scene);
     });

@@ -15,6 +15,7 @@
 #include "monetization/app/services.hpp"
 #include "platform/device.hpp"
 #include "platform/game_analytics.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::vudad_azaror {
 
@@ -129,7 +130,7 @@ void LevelSelectionScript::SelectLevel(int currentIndex) {
     play("SelectLevel");
     *VudadAzarorLevelManager::currentLevel = currentIndex;
     LoadGamePlay();
-    requestInterstitial("nextLevel");
+    GameManager::Instance->ShowInterStatialAds({.raw = "nextLevel", .placement = analyticsName});
 }
 
 void LevelSelectionScript::BackButton_Level_Scroller() {
@@ -142,7 +143,7 @@ void LevelSelectionScript::BackButton_Level_Scroller() {
     } else {
         LoadGamePlay();
     }
-    requestInterstitial("Ingame");
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = analyticsName});
 }
 
 void LevelSelectionScript::MakeFalse_Level_Scroller() {
@@ -159,7 +160,7 @@ void ExitGameScript::update() {
 
 void ExitGameScript::CloseGame() {
     if (gameScenes == GameScenes::MainMenu) return lifecycle::requestQuit();
-    requestInterstitial("Ingame", "Ingame");
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "Ingame"});
     fadeTo(mainMenuScene);
 }
 

@@ -30,11 +30,6 @@ void reportLevel(const std::string& what, const std::string& logged) {
     AdjustTrackingManager->Level = level;
 }
 
-void requestInterstitial(const std::string& rawPlacement) {
-    GameManager::Instance->ShowInterStatialAds(
-        {.mode = AdBreak::LoadingScreen, .then = AfterAd::Continue, .raw = rawPlacement, .placement = "VuzuVaDodev"});
-}
-
 void requestReward(const char* trackedAs, const char* placement, Action reward) {
     AdjustTrackingManager->Ad_placement = trackedAs;
     MonetizationServices::Ads::ShowRewarded(std::move(reward), placement);

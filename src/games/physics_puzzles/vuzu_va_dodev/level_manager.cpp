@@ -7,6 +7,7 @@
 #include "games/physics_puzzles/vuzu_va_dodev/game_manager.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/sound_manager.hpp"
 #include "monetization/monetization.hpp"
+#include "shell/flow/game_manager.hpp"
 #include "shell/packs/play_assets_delivery_manager.hpp"
 
 namespace fb::vuzu_va_dodev {
@@ -96,7 +97,8 @@ void LevelManager::NoThanksGetDefaultCoins() {
 
 void LevelManager::ShowIntAdOnLevelNextLevel() {
     if (level() < firstAdLevel) return;
-    if (settings::getInt(keys::fixedAdsTest) == 1 || level() % 2 == 1) requestInterstitial("nextLevel");
+    if (settings::getInt(keys::fixedAdsTest) == 1 || level() % 2 == 1)
+        GameManager::Instance->ShowInterStatialAds({.raw = "nextLevel", .placement = adPlacement});
 }
 
 void LevelManager::ReloadLevel() {
