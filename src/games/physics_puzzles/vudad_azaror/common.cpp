@@ -7,7 +7,6 @@
 #include "games/physics_puzzles/vudad_azaror/events.hpp"
 #include "monetization/app/firebase_initialize.hpp"
 #include "monetization/app/services.hpp"
-#include "shell/flow/game_manager.hpp"
 
 namespace fb::vudad_azaror {
 
@@ -41,10 +40,6 @@ Tween typeText(ObjectArg label, std::string text, float duration) {
 Tween scrollList(ObjectArg list, float from, float to, float duration) {
     const Ref<ScrollView> view = list->require<ScrollView>();
     return tween::value(view, from, to, duration, [view](float share) { view->setNormalizedPosition({0, share}); });
-}
-
-void showBannerIfAllowed() {
-    if (GameManager::Instance && !GameManager::Instance->CanBannerShowOnSplesh) MonetizationServices::Ads::ShowBanner();
 }
 
 void report(const std::string& group, const std::string& name, const std::string& gameEvent) {

@@ -43,7 +43,6 @@ void report(const std::string& what);
 void reportLevel(const std::string& what, const std::string& logged = {});
 
 void requestReward(const char* trackedAs, const char* placement, Action reward);
-void showBannerIfAllowed();
 
 /// Sets a flag of `owner` for a second, against repeated taps. False if it was set already.
 bool passTapGuard(Component& owner, bool& guard);
