@@ -19,18 +19,8 @@
 
 namespace fb::vudad_azaror {
 
-void VudadAzarorFadeSceneLoader::LoadScene(const std::string& name) {
-    fadeOut([name] { scenes::load(name); });
-}
-
-void VudadAzarorFadeSceneLoader::LoadScene(int buildIndex) {
-    fadeOut([buildIndex] { scenes::load(buildIndex); });
-}
-
-void VudadAzarorFadeSceneLoader::fadeOut(Action load) {
+void VudadAzarorFadeSceneLoader::onFadeOut() {
     events->OnSceneLoaded();
-    fadingAnimator->setTrigger("FadeOut");
-    after(0.5f, std::move(load));
 }
 
 void MainMenu_Script::start() {

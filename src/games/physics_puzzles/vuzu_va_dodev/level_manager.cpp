@@ -170,14 +170,4 @@ void LevelCompleteScript::start() {
     titleImgObj->setSprite(dice().pick(pageTitleSprites));
 }
 
-void FadeSceneLoader::LoadScene(const std::string& name) {
-    fadingAnimator->setTrigger("FadeOut");
-    after(fadeSeconds, [name] { scenes::load(name); });
-}
-
-void FadeSceneLoader::LoadScene(int sceneNum) {
-    fadingAnimator->setTrigger("FadeOut");
-    after(fadeSeconds, [sceneNum] { scenes::load(sceneNum); });
-}
-
 } // namespace fb::vuzu_va_dodev

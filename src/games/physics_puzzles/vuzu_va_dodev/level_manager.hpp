@@ -8,6 +8,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/singleton.hpp"
+#include "shell/flow/fading_scene_loader.hpp"
 #include "shell/flow/level_progress.hpp"
 
 namespace fb::vuzu_va_dodev {
@@ -96,15 +97,12 @@ private:
 };
 
 /// Loads a scene behind a fade.
-class FadeSceneLoader : public Component {
+class FadeSceneLoader : public FadingSceneLoader {
 public:
     static inline Ref<FadeSceneLoader> instance;
     static constexpr float fadeSeconds = 0.25f;
 
-    void LoadScene(const std::string& name);
-    void LoadScene(int sceneNum);
-
-    Ref<Animator> fadingAnimator;
+    FadeSceneLoader() : FadingSceneLoader(fadeSeconds) {}
 
 private:
     void awake() override { instance = *this; }
