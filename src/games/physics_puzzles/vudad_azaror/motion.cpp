@@ -1,26 +1,17 @@
 #include "games/physics_puzzles/vudad_azaror/motion.hpp"
 
 #include "engine/core/clock.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/physics2d/collider.hpp"
 #include "engine/tween/tween.hpp"
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
+#include "shell/camera/camera_shake.hpp"
 
 namespace fb::vudad_azaror {
 
 void ShakeCamera::OnShakeCamera(float shakeTime, float shakeIntensity) {
     stopRoutines();
-    run(shake(shakeTime, shakeIntensity));
-}
-
-Routine ShakeCamera::shake(float timeLeft, float intensity) {
-    const Vec3 rest = object().position();
-    for (; timeLeft > 0; timeLeft -= clock::delta()) {
-        object().setPosition(rest + dice().insideSphere() * intensity);
-        co_await nextFrame();
-    }
-    object().setPosition(rest);
+    run(joltAbout(object(), shakeTime, shakeIntensity));
 }
 
 void CameraScript::start() {

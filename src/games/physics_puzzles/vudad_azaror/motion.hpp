@@ -18,7 +18,6 @@ public:
 
 private:
     void awake() override { instance = *this; }
-    Routine shake(float timeLeft, float intensity);
 };
 
 /// Fits canvases to the width of a narrow screen and to the height of a wide one.
