@@ -3,6 +3,7 @@
 #include "engine/ui/ui.hpp"
 #include "kit/effect_layer.hpp"
 #include "kit/effects.hpp"
+#include "kit/panel.hpp"
 
 namespace fb::kit {
 namespace {
@@ -116,6 +117,29 @@ class PixelSized : public Component {
     }
 };
 
+/// Holds a burst back until the frame after it was asked for, when a panel that opens with it is showing, and then
+/// moves it behind that panel's card, so that it falls over the dimmed screen and leaves the card's words readable.
+class BehindOpenPanel : public Component {
+    void start() override {
+        if (Object* panel = openPanel()) moveBehind(*panel);
+        object().require<ParticleSystem>().play();
+    }
+
+    /// Keeps the point on the screen and the size in pixels, whatever kind of canvas the panel is on.
+    void moveBehind(Object& panel) {
+        const auto pixelsPerUnit = [](Object& space) {
+            return glm::length(ui::localToScreen(space, {1, 0}) - ui::localToScreen(space, {0, 0}));
+        };
+        const Vec2 at = ui::screenPosition(object());
+        const float size = pixelsPerUnit(object());
+        object().setParent(panel, Keep::LocalPose);
+        object().setSiblingIndex(0);
+        object().setLocalPosition(ui::screenToLocal(panel, at)).setLocalAngle(0).setScale(1);
+        const float unit = pixelsPerUnit(panel);
+        if (unit > 0) object().setScale(size / unit);
+    }
+};
+
 } // namespace
 
 ParticleSystem& addBurst(ObjectArg parent, std::string name, const BurstLook& look) {
@@ -143,9 +167,14 @@ void celebrate() {
     cannon.size = {30, 48};
     cannon.gravity = 1300;
     cannon.drag = 2.8f;
+    cannon.unscaled = true;
+    cannon.destroyWhenDone = true;
+    cannon.autoPlay = false;
     for (const bool left : {true, false}) {
         cannon.heading = left ? 66 : 114;
-        playOnScreen({left ? 0 : screen::width(), screen::height() * 0.35f}, cannon);
+        Object& side = placeEffect("Confetti", {left ? 0 : screen::width(), screen::height() * 0.35f});
+        side.add<ParticleSystem>(cannon);
+        side.add<BehindOpenPanel>();
     }
 }
 

@@ -12,7 +12,24 @@ constexpr float belowRibbon = 110;
 constexpr float withoutRibbon = 40;
 constexpr float ribbonHeight = 168;
 
+/// Marks a panel's screen, and keeps the open ones in the order in which they opened.
+class PanelScreen : public Component {
+public:
+    static inline PerRun<std::vector<Ref<PanelScreen>>> open;
+
+private:
+    void onEnable() override { open->push_back(*this); }
+    void onDisable() override {
+        std::erase_if(*open, [this](const Ref<PanelScreen>& one) { return one.get() == this; });
+    }
+};
+
 } // namespace
+
+Object* openPanel() {
+    std::erase_if(*PanelScreen::open, [](const Ref<PanelScreen>& one) { return !one; });
+    return PanelScreen::open->empty() ? nullptr : &PanelScreen::open->back()->object();
+}
 
 Object& shield(ObjectArg parent, std::string name, Color color) {
     return addBlocker(parent, std::move(name), color).object();
@@ -21,6 +38,7 @@ Object& shield(ObjectArg parent, std::string name, Color color) {
 Panel::Panel(ObjectArg parent, std::string name, const PanelLook& look)
     : screen_(shield(parent, std::move(name))), filled_(look.title.empty() ? withoutRibbon : belowRibbon) {
     screen_->setActive(look.startsShown).add<CanvasGroup>();
+    screen_->add<PanelScreen>();
     card_ = addImage(screen_, "Card", "kit/card", {.at = {0, look.lift}, .size = {look.width, filled_ + bottomMargin}})
                 .object();
     popInWhenShown(card_);

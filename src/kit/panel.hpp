@@ -54,6 +54,9 @@ private:
     float filled_;
 };
 
+/// The screen of the panel that was opened last and is still open, or null.
+Object* openPanel();
+
 inline Panel panel(ObjectArg parent, std::string name, const PanelLook& look) {
     return {parent, std::move(name), look};
 }

@@ -1,6 +1,7 @@
 #include "engine/engine_test.hpp"
 #include "engine/host/surface.hpp"
 #include "engine/input/feed.hpp"
+#include "engine/particles/particles.hpp"
 #include "engine/render/render.hpp"
 #include "engine/render/system.hpp"
 #include "engine/ui/ui.hpp"
@@ -120,6 +121,43 @@ TEST_F(KitTest, WithTimeStoppedThePanelPopsInAndItsButtonClicksButTheCoveredOneD
     tapOn("Home");
     EXPECT_EQ(homes, 1);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(KitTest, ConfettiFallsBehindTheCardOfAPanelThatOpensWithItAndOverTheScreenOtherwise) {
+    const auto confetti = [] {
+        std::vector<Object*> sides;
+        for (ParticleSystem* particles : scenes::root().allInChildren<ParticleSystem>()) {
+            if (particles->object().name() == "Confetti") sides.push_back(&particles->object());
+        }
+        return sides;
+    };
+    const auto leftAndRight = [](std::vector<Object*> sides) {
+        ASSERT_EQ(sides.size(), 2u);
+        std::ranges::sort(sides, {}, [](Object* side) { return ui::screenPosition(*side).x; });
+        EXPECT_NEAR(distance(ui::screenPosition(*sides[0]), {0, screen::height() * 0.35f}), 0, 1);
+        EXPECT_NEAR(distance(ui::screenPosition(*sides[1]), {screen::width(), screen::height() * 0.35f}), 0, 1);
+    };
+
+    panelObject->setActive(false);
+    frames();
+    kit::celebrate();
+    frames();
+    leftAndRight(confetti());
+    for (Object* side : confetti()) EXPECT_NE(side->parent(), panelObject.get());
+    wait(3);
+    EXPECT_TRUE(confetti().empty());
+
+    // The panel opens in the same frame, after the call, as a game's result panel does.
+    kit::celebrate();
+    panelObject->setActive(true);
+    frames();
+    const std::vector<Object*> behind = confetti();
+    leftAndRight(behind);
+    for (Object* side : behind) {
+        EXPECT_EQ(side->parent(), panelObject.get());
+        EXPECT_LT(side->siblingIndex(), panelObject->child("Card").siblingIndex());
+        EXPECT_FALSE(side->require<ParticleSystem>().particles().empty());
+    }
 }
 
 } // namespace

@@ -111,6 +111,20 @@ TEST_F(Widgets, AZoomingShakeEndsWhereTheCameraRested) {
     EXPECT_EQ(camera.size, Camera::designSize);
 }
 
+TEST_F(Widgets, AJoltStaysWithinItsReachAndASecondOneRestsWhereTheFirstWasCutOff) {
+    Object& camera = Camera::main().object();
+    const Vec3 rest = camera.position();
+    auto& shake = camera.add<CameraShake>();
+    shake.OnShakeCamera(0.3f, 0.1f);
+    wait(0.1);
+    EXPECT_NE(camera.position(), rest);
+    EXPECT_LE(distance(camera.position(), rest), 0.1f + 1e-5f);
+    const Vec3 displaced = camera.position();
+    shake.OnShakeCamera(0.3f, 0.1f);
+    wait(0.5);
+    EXPECT_EQ(camera.position(), displaced);
+}
+
 TEST_F(Widgets, CamerasFitTheScreen) {
     const auto& fit = canvas->add<FitCamera2D>();
     EXPECT_FLOAT_EQ(fit.sizeFor({1080, 2400}), 12);

@@ -50,13 +50,17 @@ void CameraShake::OnShakeCamera(float shakeTime, float shakeIntensity) {
 }
 
 Routine CameraShake::ShakeByPosition(float shakeTime, float shakeIntensity) {
-    const Vec3 rest = object().position();
-    while (shakeTime > 0) {
-        object().setPosition(rest + dice().insideSphere() * shakeIntensity);
-        shakeTime -= clock::delta();
+    return joltAbout(object(), shakeTime, shakeIntensity);
+}
+
+Routine joltAbout(Object& object, float seconds, float intensity) {
+    const Vec3 rest = object.position();
+    while (seconds > 0) {
+        object.setPosition(rest + dice().insideSphere() * intensity);
+        seconds -= clock::delta();
         co_await nextFrame();
     }
-    object().setPosition(rest);
+    object.setPosition(rest);
 }
 
 void CameraShake::ZoomAndShake() {

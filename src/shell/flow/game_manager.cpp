@@ -144,4 +144,8 @@ void GameManager::InitializedAbTest() {
     if (!AppConstants->BgMusicOnMainSelection) SoundManager::Instance->BgSoundOnOff();
 }
 
+void showBannerIfAllowed() {
+    if (GameManager::Instance && !GameManager::Instance->CanBannerShowOnSplesh) MonetizationServices::Ads::ShowBanner();
+}
+
 } // namespace fb

@@ -183,4 +183,7 @@ private:
     TaskHandle idleTicker_;
 };
 
+/// Shows the banner, unless the loading screen is still holding it back.
+void showBannerIfAllowed();
+
 } // namespace fb

@@ -4,17 +4,10 @@
 #include "engine/ui/ui.hpp"
 #include "platform/device.hpp"
 #include "shell/ui/button_animations.hpp"
+#include "shell/util/feedback.hpp"
 #include "tuning/app_constants.hpp"
 
 namespace fb {
-namespace {
-
-void playHaptic(platform::Haptic haptic) {
-    if (AppConstants->isHaptic) platform::vibration().play(haptic);
-}
-
-} // namespace
-
 void DialogueBaseClass::awake() {
     if (panelUI) maxScale = panelUI->scale();
 }
@@ -32,7 +25,7 @@ void DialogueBaseClass::ResetDialogueValues() {
 }
 
 void DialogueBaseClass::OpenPanel() {
-    playHaptic(platform::Haptic::Selection);
+    shell::hapticIfAllowed(platform::Haptic::Selection);
     AppConstants->IsDialogueOpened = true;
     tween::killOnly(mainCanvasGroup);
     tween::fade(mainCanvasGroup, 1, panelInDur);
@@ -47,7 +40,7 @@ void DialogueBaseClass::ClosePanel(Action OnComplete) {
 }
 
 void DialogueBaseClass::fadeOut(Action beforeHiding) {
-    playHaptic(platform::Haptic::LightImpact);
+    shell::hapticIfAllowed(platform::Haptic::LightImpact);
     tween::killOnly(mainCanvasGroup);
     tween::fade(mainCanvasGroup, 0, panelOutDur).onComplete([panel = panelParent, beforeHiding] {
         if (beforeHiding) beforeHiding();

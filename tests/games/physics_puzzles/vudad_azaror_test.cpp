@@ -294,5 +294,19 @@ TEST_F(VudadAzaror, APositionOutsideTheOrderIsDrawnAfresh) {
     EXPECT_EQ(loadedLevelNumber(), -1);
 }
 
+TEST_F(VudadAzaror, AStoredGameCarriesOnWhereItWasLeft) {
+    set(keys::shownLevel, 12);
+    startAt(7);
+    wait(1.5);
+    EXPECT_EQ(*VudadAzarorLevelManager::currentLevel, 7);
+    EXPECT_TRUE(shows("LEVEL 12"));
+    EXPECT_EQ(settings::getInt(keys::position), 7);
+    EXPECT_EQ(settings::getInt(keys::shownLevel), 12);
+    levels().NoThanksBtn();
+    waitForLoad();
+    EXPECT_EQ(settings::getInt(keys::position), 8);
+    EXPECT_EQ(settings::getInt(keys::shownLevel), 13);
+}
+
 } // namespace
 } // namespace fb::vudad_azaror

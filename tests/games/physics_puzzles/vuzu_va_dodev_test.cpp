@@ -120,6 +120,25 @@ TEST_F(VuzuVaDodev, TheOrderNeverRunsOut) {
     EXPECT_EQ(LevelManager::instance->currentLevelPrefab->name(), "Lv20");
 }
 
+TEST_F(VuzuVaDodev, AStoredGameCarriesOnWhereItWasLeft) {
+    set(keys::levelIndex, 11);
+    set(keys::shownLevel, 17);
+    launch(sceneName);
+    wait(0.5);
+    EXPECT_EQ(LevelManager::level(), 11);
+    EXPECT_TRUE(shows("LEVEL 17"));
+    winAndMoveOn();
+    EXPECT_EQ(settings::getInt(keys::levelIndex), 12);
+    EXPECT_EQ(settings::getInt(keys::shownLevel), 18);
+
+    // A place below the start of the order means the first level here, and is stored as such.
+    set(keys::levelIndex, -3);
+    open(sceneName);
+    wait(0.5);
+    EXPECT_EQ(LevelManager::level(), 0);
+    EXPECT_EQ(settings::getInt(keys::levelIndex), 0);
+}
+
 TEST_F(VuzuVaDodev, TheTutorialGivesTheFirstSkin) {
     set(keys::skinProgress, 5);
     enter(6);

@@ -2,8 +2,7 @@
 #include "games/line_puzzles/emoji_puzzle/board.hpp"
 #include "games/line_puzzles/emoji_puzzle/flow.hpp"
 #include "games/line_puzzles/emoji_puzzle/sound_manager.hpp"
-#include "shell/flow/game_ui_controller.hpp"
-#include "tuning/app_constants.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::emoji_puzzle {
 namespace {
@@ -12,7 +11,7 @@ constexpr float pulseScale = 0.58f;
 constexpr int linkBuzz = 80;
 
 void playLinkFeedback() {
-    if (AppConstants->isHaptic) GameUiController::Ins->TapVibrateCustom(linkBuzz);
+    shell::vibrateIfAllowed(linkBuzz);
     if (const auto sounds = EmojiPuzzleSoundManager::Instance) sounds->playWithClip(dice().pick(sounds->emojisSound));
 }
 

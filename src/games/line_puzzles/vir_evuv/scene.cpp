@@ -162,7 +162,14 @@ void addBottomBar(Canvas& canvas, UiManager& ui, Game& game) {
     constexpr float side = 150;
     const DayNightModeTheme& theme = game.currentMode;
     Object& foot = addBox(canvas, "Foot", {.at = {0, bottomBarY}, .size = {1080, side}});
-    Object& bar = addBox(foot, "BottomBar", {.size = {1080, side}});
+    // The bar drops out of sight at the foot's lower edge when a level is won, rather than over the banner. The
+    // slot leaves room above for the badges and the sparkles.
+    constexpr float above = 160;
+    constexpr Vec2 middle{0.5f, side / 2 / (side + above)};
+    Object& slot = addBox(foot, "Slot", {.size = {1080, side + above}, .pivot = middle});
+    slot.add<Mask>();
+    // Anchored at the slot's pivot, so that its anchored position is its local one, (0, 0) at rest.
+    Object& bar = addBox(slot, "BottomBar", {.size = {1080, side}, .anchor = {middle, middle}});
     ui.bottomUi = bar;
 
     Button& help = addTool(bar, "Help", {-330, 0}, theme.tutorialBtnSprite, kit::violet, side);

@@ -7,6 +7,7 @@
 #include "platform/device.hpp"
 #include "shell/audio/sound_manager.hpp"
 #include "shell/flow/game_hooks.hpp"
+#include "shell/util/feedback.hpp"
 #include "tuning/app_constants.hpp"
 
 namespace fb::vir_evuv {
@@ -111,7 +112,7 @@ void playEffect(AudioClip GameSoundSFX::* clip, float volume) {
 }
 
 void playLightHaptic() {
-    if (AppConstants->isHaptic) platform::vibration().play(platform::Haptic::LightImpact);
+    shell::hapticIfAllowed(platform::Haptic::LightImpact);
 }
 
 } // namespace fb::vir_evuv

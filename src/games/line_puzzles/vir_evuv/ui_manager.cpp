@@ -54,7 +54,7 @@ void UiManager::OnGameInit() {
         nextBtnAnimator->setEnabled(false);
         nextBtn->rect().setSizeDelta(nextBtnInititalSize);
     }
-    if (!GameManager::Instance->CanBannerShowOnSplesh) MonetizationServices::Ads::ShowBanner();
+    showBannerIfAllowed();
     AciveHintBtnAgain();
 
     sendLevelEvent("Start");

@@ -7,6 +7,7 @@
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
 #include "kit/showing.hpp"
 #include "monetization/app/services.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::vudad_azaror {
 namespace {

@@ -9,6 +9,7 @@
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
 #include "kit/showing.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -28,7 +29,7 @@ void addToBalance(int amount) {
 void chime(std::string_view sound) {
     if (!VudadAzarorAudioManager::instance) return;
     playOneShot(sound);
-    vibrate(50);
+    shell::vibrateIfAllowed(50);
 }
 
 } // namespace
@@ -102,7 +103,7 @@ void Counter::CoinTextUpdates(int coins, Vec3 startPos, Vec3 endPos, Vec3 minRan
 Tween Counter::flyCoin(Vec3 scatterPoint, Vec3 end, float delay) {
     const Ref<Object> coin = flying.emplace_back(PersistantCoinPool::instance->take(coinTemplate));
     const auto land = [this, coin] {
-        vibrate(40);
+        shell::vibrateIfAllowed(40);
         std::erase(flying, coin);
         PersistantCoinPool::instance->giveBack(*coin);
     };

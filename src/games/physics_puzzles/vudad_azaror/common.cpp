@@ -7,9 +7,6 @@
 #include "games/physics_puzzles/vudad_azaror/events.hpp"
 #include "monetization/app/firebase_initialize.hpp"
 #include "monetization/app/services.hpp"
-#include "shell/flow/game_manager.hpp"
-#include "shell/flow/game_ui_controller.hpp"
-#include "tuning/app_constants.hpp"
 
 namespace fb::vudad_azaror {
 
@@ -43,22 +40,6 @@ Tween typeText(ObjectArg label, std::string text, float duration) {
 Tween scrollList(ObjectArg list, float from, float to, float duration) {
     const Ref<ScrollView> view = list->require<ScrollView>();
     return tween::value(view, from, to, duration, [view](float share) { view->setNormalizedPosition({0, share}); });
-}
-
-void vibrate(int milliseconds) {
-    if (AppConstants->isHaptic) GameUiController::Ins->TapVibrateCustom(milliseconds);
-}
-
-void showBannerIfAllowed() {
-    if (GameManager::Instance && !GameManager::Instance->CanBannerShowOnSplesh) MonetizationServices::Ads::ShowBanner();
-}
-
-void requestInterstitial(std::string raw, std::string placement) {
-    GameManager::Instance->ShowInterStatialAds({.mode = AdBreak::LoadingScreen,
-                                                .then = AfterAd::Continue,
-                                                .raw = std::move(raw),
-                                                .placement = std::move(placement),
-                                                .buildIndex = -1});
 }
 
 void report(const std::string& group, const std::string& name, const std::string& gameEvent) {

@@ -49,10 +49,6 @@ Tween typeText(ObjectArg label, std::string text, float duration);
 /// Scrolls the scroll view of an object: 1 is its top and 0 its bottom.
 Tween scrollList(ObjectArg list, float from, float to, float duration);
 
-void vibrate(int milliseconds);
-void showBannerIfAllowed();
-/// Play goes on in place afterwards.
-void requestInterstitial(std::string raw, std::string placement = analyticsName);
 /// Sends an event by its two routes.
 void report(const std::string& group, const std::string& name, const std::string& gameEvent);
 

@@ -13,6 +13,7 @@
 #include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "platform/device.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::vudad_azaror {
 namespace {

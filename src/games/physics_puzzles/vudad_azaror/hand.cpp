@@ -9,6 +9,7 @@
 #include "games/physics_puzzles/vudad_azaror/game_manager.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_manager.hpp"
 #include "kit/showing.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -158,7 +159,7 @@ void Grabber::onTriggerEnter(Collider2D& other) {
     if (!other.object().hasTag(tags::target) || detectedTarget) return;
     detectedTarget = true;
     SetLineRendererColor(overTarget);
-    vibrate(70);
+    shell::vibrateIfAllowed(70);
     tempTargetObj = other.object();
 }
 

@@ -15,6 +15,8 @@
 #include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "monetization/runtime/core/thread_dispatcher.hpp"
+#include "shell/flow/game_manager.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -23,7 +25,6 @@ using Manager = VudadAzarorLevelManager;
 
 constexpr int firstReplayPosition = 5;
 constexpr int lastReplayPosition = 19;
-constexpr int highestShownLevel = 999'999;
 constexpr int shopOfferInterval = 4;
 
 std::vector<int> levelOrder() {
@@ -32,39 +33,15 @@ std::vector<int> levelOrder() {
     return usable ? remote->LevelvozazErediz.Level : default_records::vudadAzaror().Level;
 }
 
-int withinOrder(int position) {
-    const int last = static_cast<int>(levelOrder().size()) - 1;
-    if (position >= 0 && position <= last) return position;
-    return std::min(dice().range(firstReplayPosition, lastReplayPosition + 1), last);
-}
-
 } // namespace
 
-void PersistableSO::awake() {
-    if (Instance) return object().destroy();
-    Instance = *this;
-    currentLevelNumProgressive = std::clamp(settings::getInt(keys::shownLevel, 1), 1, highestShownLevel);
-    const int stored = settings::getInt(keys::position);
-    currentLevelNumReal = withinOrder(stored);
-    // Stored, so that a retry plays the same level.
-    if (currentLevelNumReal != stored) WriteData(currentLevelNumReal);
-}
-
-void PersistableSO::IncreaseLevelNumber(int currentLevelNum) {
-    ++currentLevelNumProgressive;
-    currentLevelNumReal = withinOrder(currentLevelNum);
-    WriteData(currentLevelNumReal);
-}
-
-void PersistableSO::WriteData(int currentLvl) {
-    settings::setInt(keys::position, currentLvl);
-    settings::setInt(keys::shownLevel, currentLevelNumProgressive);
-}
-
-void PersistableSO::ClearDataSet() {
-    settings::setInt(keys::position, 0);
-    settings::setInt(keys::shownLevel, 1);
-}
+PersistableSO::PersistableSO()
+    : SingleLevelProgress({.positionKey = keys::position,
+                           .shownKey = keys::shownLevel,
+                           .orderLength = [] { return static_cast<int>(levelOrder().size()); },
+                           .firstReplay = firstReplayPosition,
+                           .lastReplay = lastReplayPosition,
+                           .replayBelowStart = true}) {}
 
 void Manager::start() {
     *currentLevel = PersistableSO::Instance->currentLevelNumReal;
@@ -100,7 +77,7 @@ void Manager::loadLevel() {
 void Manager::GameStart() {
     currentSceneIndex = scenes::activeName();
     after(1, &Manager::typeLevelNumber);
-    events->OnGameFailed.subscribe(*this, [] { vibrate(70); });
+    events->OnGameFailed.subscribe(*this, [] { shell::vibrateIfAllowed(70); });
     events->OnItemPicked.subscribe(*this, [] { stopFlyingBubble(); });
     after(0.3f, &Manager::offerLevelSelection);
     kit::show(SkipLevelButton, *currentLevel > lastTutorialPosition);
@@ -132,7 +109,8 @@ void Manager::offerLevelSelection() {
 
 void Manager::LoadNextLevel() {
     if (*VudadAzarorCoinsManager::isCoinAnimationON || hasAdvanced) return;
-    if (!isSwitchedOn(keys::fewerAds) || *currentLevel % 2 == 0) requestInterstitial("nextLevel");
+    if (!isSwitchedOn(keys::fewerAds) || *currentLevel % 2 == 0)
+        GameManager::Instance->ShowInterStatialAds({.raw = "nextLevel", .placement = analyticsName});
     advance();
 }
 
@@ -162,7 +140,7 @@ void Manager::ReloadCurrentLevel() {
 }
 
 void Manager::ReloadScene() {
-    requestInterstitial("retry");
+    GameManager::Instance->ShowInterStatialAds({.raw = "retry", .placement = analyticsName});
     ThreadDispatcher::Enqueue([fader = VudadAzarorFadeSceneLoader::instance, scene = currentSceneIndex] {
         if (fader) fader->LoadScene(scene);
     });

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.hpp"
 #include "games/physics_puzzles/vudad_azaror/level_script.hpp"
+#include "shell/flow/level_progress.hpp"
 
 namespace fb::vudad_azaror {
 
@@ -18,22 +19,9 @@ struct LevelsData {
 };
 
 /// The player's stored progress, read afresh by each scene.
-class PersistableSO : public Component {
+class PersistableSO : public SingleLevelProgress<PersistableSO> {
 public:
-    static inline Ref<PersistableSO> Instance;
-
-    /// Counts one more level, and stores the position to play next.
-    void IncreaseLevelNumber(int currentLevelNum);
-    void WriteData(int currentLvl);
-    void ClearDataSet();
-
-    /// The position in the level order, from 0.
-    int currentLevelNumReal = 0;
-    /// The number that the player sees, which never wraps.
-    int currentLevelNumProgressive = 1;
-
-private:
-    void awake() override;
+    PersistableSO();
 };
 
 /// Loads the level at the stored position. Advancing, retrying and skipping all reload the scene.

@@ -15,21 +15,12 @@
 #include "monetization/app/services.hpp"
 #include "platform/device.hpp"
 #include "platform/game_analytics.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::vudad_azaror {
 
-void VudadAzarorFadeSceneLoader::LoadScene(const std::string& name) {
-    fadeOut([name] { scenes::load(name); });
-}
-
-void VudadAzarorFadeSceneLoader::LoadScene(int buildIndex) {
-    fadeOut([buildIndex] { scenes::load(buildIndex); });
-}
-
-void VudadAzarorFadeSceneLoader::fadeOut(Action load) {
+void VudadAzarorFadeSceneLoader::onFadeOut() {
     events->OnSceneLoaded();
-    fadingAnimator->setTrigger("FadeOut");
-    after(0.5f, std::move(load));
 }
 
 void MainMenu_Script::start() {
@@ -129,7 +120,7 @@ void LevelSelectionScript::SelectLevel(int currentIndex) {
     play("SelectLevel");
     *VudadAzarorLevelManager::currentLevel = currentIndex;
     LoadGamePlay();
-    requestInterstitial("nextLevel");
+    GameManager::Instance->ShowInterStatialAds({.raw = "nextLevel", .placement = analyticsName});
 }
 
 void LevelSelectionScript::BackButton_Level_Scroller() {
@@ -142,7 +133,7 @@ void LevelSelectionScript::BackButton_Level_Scroller() {
     } else {
         LoadGamePlay();
     }
-    requestInterstitial("Ingame");
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = analyticsName});
 }
 
 void LevelSelectionScript::MakeFalse_Level_Scroller() {
@@ -159,7 +150,7 @@ void ExitGameScript::update() {
 
 void ExitGameScript::CloseGame() {
     if (gameScenes == GameScenes::MainMenu) return lifecycle::requestQuit();
-    requestInterstitial("Ingame", "Ingame");
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "Ingame"});
     fadeTo(mainMenuScene);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "shell/flow/fading_scene_loader.hpp"
 
 namespace fb::vudad_azaror {
 
@@ -13,18 +14,15 @@ inline constexpr const char* mainMenuScene = "MainMenu";
 inline constexpr const char* gameplayScene = "Gameplay";
 
 /// Changes scenes behind a fade.
-class VudadAzarorFadeSceneLoader : public Component {
+class VudadAzarorFadeSceneLoader : public FadingSceneLoader {
 public:
     static inline Ref<VudadAzarorFadeSceneLoader> instance;
 
-    void LoadScene(const std::string& name);
-    void LoadScene(int buildIndex);
-
-    Ref<Animator> fadingAnimator;
+    VudadAzarorFadeSceneLoader() : FadingSceneLoader(0.5f) {}
 
 private:
     void awake() override { instance = *this; }
-    void fadeOut(Action load);
+    void onFadeOut() override;
 };
 
 inline void fadeTo(const std::string& scene) {

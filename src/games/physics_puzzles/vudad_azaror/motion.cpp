@@ -1,26 +1,17 @@
 #include "games/physics_puzzles/vudad_azaror/motion.hpp"
 
 #include "engine/core/clock.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/physics2d/collider.hpp"
 #include "engine/tween/tween.hpp"
 #include "games/physics_puzzles/vudad_azaror/common.hpp"
+#include "shell/camera/camera_shake.hpp"
 
 namespace fb::vudad_azaror {
 
 void ShakeCamera::OnShakeCamera(float shakeTime, float shakeIntensity) {
     stopRoutines();
-    run(shake(shakeTime, shakeIntensity));
-}
-
-Routine ShakeCamera::shake(float timeLeft, float intensity) {
-    const Vec3 rest = object().position();
-    for (; timeLeft > 0; timeLeft -= clock::delta()) {
-        object().setPosition(rest + dice().insideSphere() * intensity);
-        co_await nextFrame();
-    }
-    object().setPosition(rest);
+    run(joltAbout(object(), shakeTime, shakeIntensity));
 }
 
 void CameraScript::start() {
@@ -37,24 +28,6 @@ void DelayScriptForZoomEffect::awake() {
 
 void DelayScriptForZoomEffect::start() {
     afterIntro(*this, callback(*this, &DelayScriptForZoomEffect::ActivateAnimator));
-}
-
-void VudadAzarorRotateFidget::start() {
-    after(0.2f, &VudadAzarorRotateFidget::StartSpinner);
-}
-
-void VudadAzarorRotateFidget::update() {
-    if (!startSpin) return;
-    const float progress = clamp01(elapsedTime / duration);
-    const float turn = lerp(initialSpeed, finalSpeed, progress) * clock::delta();
-    object().setLocalAngle(fb::repeat(object().localAngle() + turn, 360));
-    elapsedTime += clock::delta();
-    if (progress < 1) return;
-    if (repeat) {
-        elapsedTime = 0;
-    } else {
-        setEnabled(false);
-    }
 }
 
 void WobbleEffect::onEnable() {

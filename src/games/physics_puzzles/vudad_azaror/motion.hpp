@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "games/physics_puzzles/vudad_azaror/events.hpp"
+#include "shell/effects/movers.hpp"
 
 namespace fb::vudad_azaror {
 
@@ -17,7 +18,6 @@ public:
 
 private:
     void awake() override { instance = *this; }
-    Routine shake(float timeLeft, float intensity);
 };
 
 /// Fits canvases to the width of a narrow screen and to the height of a wide one.
@@ -42,22 +42,7 @@ private:
 };
 
 /// Spins its object fast, and lets it run down.
-class VudadAzarorRotateFidget : public Component {
-public:
-    void StartSpinner() { startSpin = true; }
-
-    float initialSpeed = 1000;
-    float finalSpeed = 100;
-    float duration = 5;
-    bool repeat = false;
-
-private:
-    void start() override;
-    void update() override;
-
-    float elapsedTime = 0;
-    bool startSpin = false;
-};
+class VudadAzarorRotateFidget : public RotateFidget {};
 
 /// Draws the eye by a quick wobble every few seconds.
 class WobbleEffect : public EventListener {

@@ -13,6 +13,8 @@
 #include "kit/showing.hpp"
 #include "monetization/app/services.hpp"
 #include "platform/game_analytics.hpp"
+#include "shell/flow/game_manager.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -126,7 +128,7 @@ void Shop::UnlockHandWith_Coins(int index) {
     const int price = Shop_Data.ShopItemData.at(index).coinPrice;
     if (coinBalance() < price) {
         play("Wrong");
-        vibrate(50);
+        shell::vibrateIfAllowed(50);
         events->OnCoinsNotAvailable();
         return;
     }
@@ -167,7 +169,7 @@ void Shop::ApplyHandSkinIfGameplayScene() {
 
 void Shop::BackHandSelection() {
     if (*VudadAzarorCoinsManager::isCoinAnimationON) return;
-    requestInterstitial("Ingame");
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = analyticsName});
     fadeTo(isMainMenu ? mainMenuScene : gameplayScene);
 }
 

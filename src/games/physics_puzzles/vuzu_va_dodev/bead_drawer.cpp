@@ -8,6 +8,7 @@
 #include "games/physics_puzzles/vuzu_va_dodev/common.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/game_manager.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/level_manager.hpp"
+#include "shell/flow/game_ui_controller.hpp"
 #include "tuning/app_constants.hpp"
 
 namespace fb::vuzu_va_dodev {
@@ -130,7 +131,7 @@ void BeadDrawer::layBead(Vec2 point) {
     ++beadsSpawned;
     hasMoved = true;
     bead->order = beadsSpawned % 2 == 1 ? 2 : 1;
-    platform::vibration().vibrate(10);
+    GameUiController::Ins->TapVibrateCustom(10);
 }
 
 void BeadDrawer::StopDrawing() {

@@ -7,6 +7,7 @@
 #include "games/physics_puzzles/vuzu_va_dodev/game_manager.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/level_manager.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/sound_manager.hpp"
+#include "shell/flow/game_ui_controller.hpp"
 #include "tuning/app_constants.hpp"
 
 namespace fb::vuzu_va_dodev {
@@ -56,7 +57,7 @@ Routine CoinsManager::burst(int count, Vec3 centre, Action onComplete) {
 Routine CoinsManager::flyCoin(Vec2 from) {
     const Ref<Object> coin = instantiate(coinTemplate, Vec3{from, 0});
     const Vec3 fullScale = coin->scale();
-    platform::vibration().vibrate(5);
+    GameUiController::Ins->TapVibrateCustom(5);
     co_await tween::scale(coin, fullScale * 1.2f, sounds().coinSound.length() + 0.25f).from(0.f);
 
     tween::punchScale(coin, fullScale * 1.01f, coinLerpDur, {.vibrato = 1});
@@ -69,7 +70,7 @@ Routine CoinsManager::flyCoin(Vec2 from) {
     trail.setActive(true).require<ParticleSystem>().play();
     trail.destroy(1);
     coin->destroy();
-    platform::vibration().vibrate(3);
+    GameUiController::Ins->TapVibrateCustom(3);
     co_await tween::punchScale(coinText, Vec3{-0.1f, -0.1f, 0}, coinLerpDur / 2);
     UpdateCoinsText();
     coinText->object().setScale(1);

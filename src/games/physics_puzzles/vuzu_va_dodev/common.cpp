@@ -3,7 +3,6 @@
 #include "engine/settings/settings.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/level_manager.hpp"
 #include "monetization/monetization.hpp"
-#include "shell/flow/game_manager.hpp"
 
 namespace fb::vuzu_va_dodev {
 
@@ -30,18 +29,9 @@ void reportLevel(const std::string& what, const std::string& logged) {
     AdjustTrackingManager->Level = level;
 }
 
-void requestInterstitial(const std::string& rawPlacement) {
-    GameManager::Instance->ShowInterStatialAds(
-        {.mode = AdBreak::LoadingScreen, .then = AfterAd::Continue, .raw = rawPlacement, .placement = "VuzuVaDodev"});
-}
-
 void requestReward(const char* trackedAs, const char* placement, Action reward) {
     AdjustTrackingManager->Ad_placement = trackedAs;
     MonetizationServices::Ads::ShowRewarded(std::move(reward), placement);
-}
-
-void showBannerIfAllowed() {
-    if (!GameManager::Instance->CanBannerShowOnSplesh) MonetizationServices::Ads::ShowBanner();
 }
 
 bool passTapGuard(Component& owner, bool& guard) {

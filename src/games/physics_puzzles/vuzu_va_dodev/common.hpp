@@ -14,6 +14,8 @@ inline constexpr int levelCount = 30;
 inline constexpr int skinCount = 6;
 inline constexpr int lastSkin = skinCount - 1;
 inline constexpr int ballCount = 9;
+/// The game as the advertising services know it.
+inline constexpr const char* adPlacement = "VuzuVaDodev";
 
 namespace keys {
 inline constexpr const char* levelIndex = "CurrentLvlVuzuVaDodev";
@@ -40,9 +42,7 @@ int storedSkin(const char* key);
 void report(const std::string& what);
 void reportLevel(const std::string& what, const std::string& logged = {});
 
-void requestInterstitial(const std::string& rawPlacement);
 void requestReward(const char* trackedAs, const char* placement, Action reward);
-void showBannerIfAllowed();
 
 /// Sets a flag of `owner` for a second, against repeated taps. False if it was set already.
 bool passTapGuard(Component& owner, bool& guard);

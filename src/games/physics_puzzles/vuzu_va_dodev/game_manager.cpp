@@ -10,6 +10,7 @@
 #include "kit/effects.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/camera/camera_shake.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::vuzu_va_dodev {
 
@@ -140,7 +141,8 @@ void DrawGameManager::ShowLevelCompleteScreen() {
         kit::celebrate();
     });
     after(2, &DrawGameManager::ShowLevelComplete);
-    if (showsAdOnScreen(LevelManager::level() % 2 == 0)) requestInterstitial("nextLevel");
+    if (showsAdOnScreen(LevelManager::level() % 2 == 0))
+        GameManager::Instance->ShowInterStatialAds({.raw = "nextLevel", .placement = adPlacement});
 }
 
 void DrawGameManager::ShowLevelComplete() {
@@ -163,7 +165,8 @@ void DrawGameManager::CheckLevelFailed() {
     SpawnEmoji(sadEmojis);
     playSound(&Sfx::evilLaughSfx);
     after(failureCall, 0.25f, &DrawGameManager::ShowLevelFailed);
-    if (showsAdOnScreen(LevelManager::level() >= firstReviveAdLevel)) requestInterstitial("revive");
+    if (showsAdOnScreen(LevelManager::level() >= firstReviveAdLevel))
+        GameManager::Instance->ShowInterStatialAds({.raw = "revive", .placement = adPlacement});
 }
 
 void DrawGameManager::ShowLevelFailed() {

@@ -7,6 +7,7 @@
 #include "games/physics_puzzles/vuzu_va_dodev/game_manager.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/sound_manager.hpp"
 #include "monetization/monetization.hpp"
+#include "shell/flow/game_manager.hpp"
 #include "shell/packs/play_assets_delivery_manager.hpp"
 
 namespace fb::vuzu_va_dodev {
@@ -15,7 +16,6 @@ namespace {
 
 namespace Ads = MonetizationServices::Ads;
 
-constexpr int highestShownLevel = 999'999;
 constexpr int firstReplayedLevel = 5;
 constexpr int lastReplayedLevel = 14;
 constexpr int firstAdLevel = 3;
@@ -27,43 +27,14 @@ std::vector<int> levelOrder() {
     return order.empty() ? default_records::vuzuVaDodev().Level : order;
 }
 
-/// The index itself or, past the end of the order, one from its early middle.
-int playableIndex(int index) {
-    const int count = static_cast<int>(levelOrder().size());
-    return index < count ? std::max(index, 0)
-                         : std::min(dice().range(firstReplayedLevel, lastReplayedLevel + 1), count - 1);
-}
-
 } // namespace
 
-void PersistableData::awake() {
-    if (Instance) {
-        object().destroy();
-        return;
-    }
-    Instance = *this;
-    const int stored = settings::getInt(keys::levelIndex);
-    currentLevelNumReal = playableIndex(stored);
-    currentLevelNumProgressive = std::clamp(settings::getInt(keys::shownLevel, 1), 1, highestShownLevel);
-    // Stored, so that a retry plays the level that was drawn in place of one outside the order.
-    if (currentLevelNumReal != stored) WriteData(currentLevelNumReal);
-}
-
-void PersistableData::IncreaseLevelNumber(int currentLevelNum) {
-    ++currentLevelNumProgressive;
-    currentLevelNumReal = playableIndex(currentLevelNum);
-    WriteData(currentLevelNumReal);
-}
-
-void PersistableData::WriteData(int currentLvl) {
-    settings::setInt(keys::levelIndex, currentLvl);
-    settings::setInt(keys::shownLevel, currentLevelNumProgressive);
-}
-
-void PersistableData::ClearDataSet() {
-    settings::setInt(keys::levelIndex, 0);
-    settings::setInt(keys::shownLevel, 1);
-}
+PersistableData::PersistableData()
+    : SingleLevelProgress({.positionKey = keys::levelIndex,
+                           .shownKey = keys::shownLevel,
+                           .orderLength = [] { return static_cast<int>(levelOrder().size()); },
+                           .firstReplay = firstReplayedLevel,
+                           .lastReplay = lastReplayedLevel}) {}
 
 void LevelScript::onEnable() {
     if (!isWheelLevel) DrawGameManager::OnLineDrawingComplete->subscribe(*this, &LevelScript::IsObjectDropCompleted);
@@ -126,7 +97,8 @@ void LevelManager::NoThanksGetDefaultCoins() {
 
 void LevelManager::ShowIntAdOnLevelNextLevel() {
     if (level() < firstAdLevel) return;
-    if (settings::getInt(keys::fixedAdsTest) == 1 || level() % 2 == 1) requestInterstitial("nextLevel");
+    if (settings::getInt(keys::fixedAdsTest) == 1 || level() % 2 == 1)
+        GameManager::Instance->ShowInterStatialAds({.raw = "nextLevel", .placement = adPlacement});
 }
 
 void LevelManager::ReloadLevel() {
@@ -196,16 +168,6 @@ void LevelManager::DoubleRewardGranted() {
 void LevelCompleteScript::start() {
     earnedCoinsText->setNumber(LevelManager::instance->currentLevelCoinsEarned);
     titleImgObj->setSprite(dice().pick(pageTitleSprites));
-}
-
-void FadeSceneLoader::LoadScene(const std::string& name) {
-    fadingAnimator->setTrigger("FadeOut");
-    after(fadeSeconds, [name] { scenes::load(name); });
-}
-
-void FadeSceneLoader::LoadScene(int sceneNum) {
-    fadingAnimator->setTrigger("FadeOut");
-    after(fadeSeconds, [sceneNum] { scenes::load(sceneNum); });
 }
 
 } // namespace fb::vuzu_va_dodev

@@ -8,24 +8,15 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/singleton.hpp"
+#include "shell/flow/fading_scene_loader.hpp"
+#include "shell/flow/level_progress.hpp"
 
 namespace fb::vuzu_va_dodev {
 
 /// The player's place in the level order, and the level number that is shown, which only ever grows.
-class PersistableData : public Component {
+class PersistableData : public SingleLevelProgress<PersistableData> {
 public:
-    static inline Ref<PersistableData> Instance;
-
-    /// Moves to an index, or past the end of the order to a random one, and stores both numbers.
-    void IncreaseLevelNumber(int currentLevelNum);
-    void WriteData(int currentLvl);
-    void ClearDataSet();
-
-    int currentLevelNumReal = 0;
-    int currentLevelNumProgressive = 1;
-
-private:
-    void awake() override;
+    PersistableData();
 };
 
 /// The root of a level's template.
@@ -106,15 +97,12 @@ private:
 };
 
 /// Loads a scene behind a fade.
-class FadeSceneLoader : public Component {
+class FadeSceneLoader : public FadingSceneLoader {
 public:
     static inline Ref<FadeSceneLoader> instance;
     static constexpr float fadeSeconds = 0.25f;
 
-    void LoadScene(const std::string& name);
-    void LoadScene(int sceneNum);
-
-    Ref<Animator> fadingAnimator;
+    FadeSceneLoader() : FadingSceneLoader(fadeSeconds) {}
 
 private:
     void awake() override { instance = *this; }

@@ -26,10 +26,6 @@ bool isFolder(int folder) {
     return folder >= 0 && folder < std::ssize(folderMapping);
 }
 
-void requestInterstitial() {
-    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "ReziZaredo", .buildIndex = -1});
-}
-
 } // namespace
 
 int folderOf(int gun) {
@@ -132,7 +128,7 @@ void GunFireMain::closePanel() {
 
 void GunFireMain::ShowGunScroll() {
     shell::clickAndBuzz();
-    requestInterstitial();
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "ReziZaredo"});
     openPanel();
 }
 
@@ -161,7 +157,7 @@ void GunFireMain::ChangeGunFun(int folder, int gun) {
         loadGun(folder, gun);
         sendGameEvent(currentGameType(), eventLabels[folder] + std::to_string(gun));
     }
-    requestInterstitial();
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "ReziZaredo"});
     closePanel();
 }
 

@@ -14,6 +14,7 @@
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
 #include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
+#include "shell/flow/game_manager.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::vevevi_zorezi {
@@ -68,7 +69,7 @@ void GameUI::beginPlay() {
     }
     game.report("_start");
     AdjustTrackingManager->LevelStartEvent();
-    if (game.lvlNo % 3 == 0 && !GameManager::Instance->CanBannerShowOnSplesh) MonetizationServices::Ads::ShowBanner();
+    if (game.lvlNo % 3 == 0) showBannerIfAllowed();
 
     unlockWeapons();
     CheckIfMachenGunAvailable();

@@ -1,7 +1,7 @@
 #include "engine/animation/animation.hpp"
 #include "engine/tween/tween.hpp"
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
-#include "tuning/app_constants.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::vevevi_zorezi {
 
@@ -60,7 +60,7 @@ Routine GameUI::pulseCounter(bool on, float delay) {
 }
 
 void GameUI::playHaptic(platform::Haptic haptic) const {
-    if (AppConstants->isHaptic) platform::vibration().play(haptic);
+    shell::hapticIfAllowed(haptic);
 }
 
 } // namespace fb::vevevi_zorezi

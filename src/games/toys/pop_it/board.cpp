@@ -29,10 +29,6 @@ Curve gentleInBack() {
     return {{0, 0, 0}, {1, 1, 4}};
 }
 
-void requestInterstitial() {
-    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "Popit", .buildIndex = -1});
-}
-
 Routine pulse(Ref<Object> card, float halfTime) {
     tween::scale(card, pulseScale, halfTime).ease(Ease::Linear);
     co_await seconds(halfTime);
@@ -86,7 +82,7 @@ void PopPress::raiseAll() {
 
 void PopPress::RestAll() {
     raiseAll();
-    requestInterstitial();
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "Popit"});
     run(pulseAndArm());
 }
 
@@ -206,7 +202,7 @@ Routine PopItScripts::endShape() {
     co_await pulse(card, 0.3f);
     co_await seconds(0.3f);
     tween::anchoredMoveX(card, cardExitX, 0.4f).ease(Ease::Linear);
-    requestInterstitial();
+    GameManager::Instance->ShowInterStatialAds({.raw = "Ingame", .placement = "Popit"});
     co_await seconds(0.4f);
 
     const int finished = GameManager::Instance->PopItTransIndux;

@@ -3,7 +3,7 @@
 #include "engine/settings/settings.hpp"
 #include "modes/zorb/gameplay/levels_sequence.hpp"
 #include "monetization/app/services.hpp"
-#include "platform/device.hpp"
+#include "shell/flow/game_ui_controller.hpp"
 
 namespace fb::zorb {
 namespace {
@@ -33,7 +33,7 @@ bool isOn(const char* settingKey) {
 }
 
 void vibrate(int milliseconds) {
-    if (isOn(keys::vibration)) platform::vibration().vibrate(milliseconds);
+    if (isOn(keys::vibration)) GameUiController::Ins->TapVibrateCustom(milliseconds);
 }
 
 void report(const std::string& group, const std::string& step) {

@@ -1,6 +1,7 @@
 #include "monetization/runtime/analytics/revenue_campaigns.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/strings.hpp"
 #include "engine/settings/settings.hpp"
 #include "monetization/runtime/analytics/analytics_manager.hpp"
 #include "monetization/runtime/analytics/networks.hpp"
@@ -13,7 +14,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace fb::monetization {
 namespace {
@@ -39,9 +39,8 @@ void sendCampaignEvent(std::string_view firebaseEvent, std::string runtimeParame
 
 struct MetaState {
     MetaState() {
-        const std::string stored = settings::getText(sentThresholdsKey);
-        for (const auto part : std::views::split(stored, ',')) {
-            if (const auto threshold = parseNumber<double>({part.begin(), part.end()})) fbSent.push_back(*threshold);
+        for (const std::string& part : split(settings::getText(sentThresholdsKey), ',')) {
+            if (const auto threshold = parseNumber<double>(part)) fbSent.push_back(*threshold);
         }
     }
 
