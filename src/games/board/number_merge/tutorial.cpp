@@ -28,7 +28,8 @@ void buildTutorial(Object& tutorial) {
     auto& caller = tutorial.add<Caller>();
     auto panel = kit::panel(tutorial, "Panel", {.title = "How to Play", .hue = kit::sky, .startsShown = true});
     Object& stage = panel.row("Stage", 600);
-    addPlate(stage, "Well", {.size = {620, 600}}, {.color = kit::ink.light, .radius = 44});
+    // The same lit enamel tray as the board, so the lesson looks like the game.
+    addImage(stage, "Well", "number_merge/tray", {.size = {620, 600}});
     const Vec2 slot{pitch, -190};
     addFace(stage, 8, {-pitch, slot.y});
     addFace(stage, 16, {0, slot.y});
