@@ -38,6 +38,12 @@ protected:
     }
 
     int reported(std::string_view text) const { return record.events(text, "appmetrica"); }
+
+    /// Whether a short note that shows this text has faded in.
+    static bool notes(std::string_view text) {
+        const Object* label = findShown(text);
+        return label && label->parent()->require<CanvasGroup>().alpha() > 0.5f;
+    }
 };
 
 } // namespace fb::zorb
