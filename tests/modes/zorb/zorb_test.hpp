@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.hpp"
 #include "harness/game_test.hpp"
 #include "modes/zorb/gameplay/level_controller.hpp"
 #include "modes/zorb/gameplay/line_controller.hpp"
