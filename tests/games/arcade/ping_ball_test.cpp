@@ -1,4 +1,5 @@
 #include "engine/settings/settings.hpp"
+#include "engine/ui/graphic.hpp"
 #include "games/arcade/ping_ball/game.hpp"
 #include "harness/game_test.hpp"
 
@@ -60,6 +61,29 @@ TEST_F(PingBallGame, TheFirstOfferChangesTheSkinAndBringsTheSecond) {
     wait(0.5);
     EXPECT_TRUE(shows("Steel"));
     EXPECT_FALSE(shows("Beach"));
+}
+
+TEST_F(PingBallGame, ALockedBallInTheWindowRunsItsOfferOnceThatStands) {
+    launch("PingBall");
+    wait(0.5);
+    press("Skins");
+    wait(0.5);
+    // The second ball's offer stands only after the first is won.
+    press("Locked2");
+    wait(0.3);
+    EXPECT_EQ(record.ads("rewarded"), 0);
+    EXPECT_GT(findShown("Win the Steel ball first")->parent()->require<CanvasGroup>().alpha(), 0.5f);
+
+    press("Locked1");
+    waitFor("the reward", [] { return settings::getInt(skinKey) == 1; }, 40);
+    EXPECT_FALSE(shows("SkinWindow"));
+    EXPECT_EQ(record.ads("rewarded"), 1);
+
+    press("Skins");
+    wait(0.5);
+    press("Locked2");
+    waitFor("the reward", [] { return settings::getInt(skinKey) == 2; }, 40);
+    EXPECT_EQ(record.ads("rewarded"), 2);
 }
 
 } // namespace

@@ -179,10 +179,13 @@ TEST_F(VuzuVaDodev, OnlyAnUnlockedSkinCanBeChosen) {
 TEST_F(VuzuVaDodev, FreeCoinsBuyABallThatIsKept) {
     set(keys::coins, 499);
     enter(2);
-    pressAll({"OpenShop", "Buy3", "CloseShop", "FreeCoins", "WatchForCoins"});
+    // Too few coins: the error sound, and the offer of free coins over the shop.
+    pressAll({"OpenShop", "Buy3"});
+    EXPECT_EQ(record.sounds("vuzu_va_dodev/error"), 1);
+    press("WatchForCoins", 1);
     wait(3);
     EXPECT_TRUE(shows("999"));
-    pressAll({"CloseFreeCoins", "OpenShop", "Buy3", "Buy4"});
+    pressAll({"CloseFreeCoins", "Buy3", "Buy4"});
     wait(1);
     EXPECT_EQ(settings::getInt(keys::coins), 499);
     EXPECT_FALSE(ShopItemBtn::isOwned(4));
@@ -190,6 +193,21 @@ TEST_F(VuzuVaDodev, FreeCoinsBuyABallThatIsKept) {
     enter(2);
     drag({atWorld(0, 9), atWorld(2, 9)});
     EXPECT_EQ(drawer().drawnBeads.front()->sprite, ballPicture(3));
+}
+
+TEST_F(VuzuVaDodev, ATapOnTheProgressButtonSaysWhatItWaitsFor) {
+    enter(1);
+    press("NextSkin");
+    EXPECT_TRUE(shows("5 more wins for a new monster"));
+    winAndMoveOn();
+    press("NextSkin");
+    EXPECT_TRUE(shows("4 more wins for a new monster"));
+
+    set(keys::skinProgress, 5);
+    enter(2);
+    press("NextSkin");
+    EXPECT_TRUE(shows("A new monster waits in the shop"));
+    EXPECT_TRUE(record.placements("rewarded").empty());
 }
 
 TEST_F(VuzuVaDodev, LeavingDuringAPurchaseDoesNotBlockTheNext) {

@@ -278,6 +278,9 @@ TEST_F(Zorb, HintsAndPacksAreGrantedForAnAdvertisement) {
     wait(5);
     press("Get_Hints_Pack");
     waitFor("the pack", [] { return getInt(keys::hints) == 3; }, 40);
+    wait(0.3);
+    EXPECT_TRUE(notes("+3 hints! More next level"));
+    EXPECT_FALSE(notes("Thanks! Cheer again next level"));
     wait(5);
     tap("Get_Hints_Pack");
     wait(1);

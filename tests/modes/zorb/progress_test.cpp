@@ -73,6 +73,10 @@ TEST_F(ZorbBadges, TheProfileStoresANameAndARewardedAvatar) {
 
     press("avatar_koala");
     EXPECT_TRUE(player().lock_btn->isActive());
+    EXPECT_FALSE(notes("Win levels to open the gifts"));
+    press("Locked");
+    wait(0.3);
+    EXPECT_TRUE(notes("Win levels to open the gifts"));
     EXPECT_EQ(record.ads("rewarded"), 0);
     press("avatar_alien");
     waitFor("the reward", [] { return getInt("selected_avatar_index") == 6; }, 40);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.hpp"
 #include "harness/game_test.hpp"
 #include "modes/zorb/gameplay/level_controller.hpp"
 #include "modes/zorb/gameplay/line_controller.hpp"
@@ -38,6 +39,12 @@ protected:
     }
 
     int reported(std::string_view text) const { return record.events(text, "appmetrica"); }
+
+    /// Whether a short note that shows this text has faded in.
+    static bool notes(std::string_view text) {
+        const Object* label = findShown(text);
+        return label && label->parent()->require<CanvasGroup>().alpha() > 0.5f;
+    }
 };
 
 } // namespace fb::zorb

@@ -2,9 +2,11 @@
 #include "engine/animation/animation.hpp"
 #include "engine/particles/particles.hpp"
 #include "engine/render/render.hpp"
+#include "engine/settings/settings.hpp"
 #include "engine/ui/ui.hpp"
 #include "games/arcade/ping_ball/game.hpp"
 #include "kit/kit.hpp"
+#include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::ping_ball {
@@ -17,6 +19,7 @@ constexpr float ballRadius = 0.68f;
 constexpr float ballMass = 24;
 constexpr float skinGap = 24;
 constexpr float counterTop = ThrownBall::lowestHold - ballRadius;
+constexpr const char* noteTrigger = "Show";
 
 struct Skin {
     const char* name;
@@ -68,7 +71,18 @@ Object& addGlass(Object& scene, Game& game, const kit::Hue& drink, Vec2 at) {
     return glass;
 }
 
-void addOffer(Object& arm, Game& game, int index) {
+/// A skin on offer, and the advertisement that wins it.
+struct Offer {
+    Ref<PingBallRewarded> offer;
+    Ref<RewardedVideoAdCaller> video;
+
+    /// As the offer decides when it starts.
+    bool isOpen() const {
+        return settings::getInt(offer->objName, offer->def) == 1 && settings::getInt(offer->rewardUnlock) != 1;
+    }
+};
+
+Offer addOffer(Object& arm, Game& game, int index) {
     const std::string number = std::to_string(index + 1);
     const char* key = index == 0 ? firstOfferKey : secondOfferKey;
     auto& offer = addBox(arm, key, {.at = {290, 0}, .size = {200, 200}}).add<PingBallRewarded>();
@@ -82,21 +96,28 @@ void addOffer(Object& arm, Game& game, int index) {
     tile.onClick(offer, &PingBallRewarded::OnClickRewardBallButton)
         .onClick(offer, &PingBallRewarded::UnloackBallAfterReward)
         .onClick(game, &Game::SpawnNewBallevents);
-    addRewardLock(tile, {.placement = "PingBallSkin", .once = true});
+    return {offer, addRewardLock(tile, {.placement = "PingBallSkin", .once = true})};
 }
 
-/// Each lies under the button that appears once its skin is won.
-void addLockedSlots(Object& shelf) {
+/// Each lies under the button that appears once its skin is won. A tap runs the video of the skin's offer, once that
+/// offer stands; the window closes first, so that the new ball is seen arriving.
+void addLockedSlots(Object& shelf, Game& game, const std::array<Offer, 2>& offers, Animator& note) {
     for (int skin = 1; skin < std::ssize(skins); ++skin) {
         const float y = -skin * (kit::wideButton.y + skinGap) - kit::wideButton.y / 2;
         const Place place{.at = {0, y}, .size = kit::wideButton - Vec2{24, 24}, .anchor = anchor::top};
-        auto& slot = addPlate(shelf, "Locked", place, {.color = kit::cream.lip, .radius = 44});
+        auto& slot = addPlate(shelf, "Locked" + std::to_string(skin), place, {.color = kit::cream.lip, .radius = 44});
         kit::icon(slot, "Ball", skins[skin].picture, {.at = {-64, 0}, .size = {96, 96}});
         kit::icon(slot, "Lock", "kit/lock", {.at = {64, 0}, .size = {88, 88}});
+        const Offer& offer = offers.at(skin - 1);
+        kit::pressable(slot).onClick(game, [&game, offer, note = Ref(note)] {
+            if (!offer.isOpen()) return note->setTrigger(noteTrigger);
+            game.ShowBallSelectionScreen(false);
+            offer.video->WatchRewardedVideo();
+        });
     }
 }
 
-void addSkinWindow(Canvas& canvas, Game& game) {
+void addSkinWindow(Canvas& canvas, Game& game, const std::array<Offer, 2>& offers) {
     const Place place{.at = {-130, 290}, .size = {160, 160}, .anchor = anchor::bottomRight};
     Button& opener = kit::button(canvas, "Skins", place, {.hue = kit::sky});
     opener.onClick(game, &Game::ShowBallSelectionScreen, true);
@@ -107,7 +128,10 @@ void addSkinWindow(Canvas& canvas, Game& game) {
 
     auto panel = kit::panel(canvas, "SkinWindow", {.title = "Pick a ball", .hue = kit::sky});
     Object& shelf = panel.row("Shelf", 540);
-    addLockedSlots(shelf);
+    const std::string first = std::string("Win the ") + skins[1].name + " ball first";
+    Object& note =
+        kit::notice(panel.card(), first, {.at = {0, -100}, .size = {760, 120}, .anchor = anchor::bottom}, noteTrigger);
+    addLockedSlots(shelf, game, offers, note.require<Animator>());
     Object& list = addBox(shelf, "List", {.size = kit::wideButton, .anchor = anchor::top, .pivot = {0.5f, 1}});
     list.add<SizeFitter>().setEnabled(false);
     game.vlg = list.add<ColumnLayout>(LineLayoutOptions{.spacing = skinGap});
@@ -147,8 +171,8 @@ void buildScene(Object& scene) {
                        .hidesAtFirstTouch = true});
     Object& arm = addBox(canvas, "Offers", {.at = {-150, -380}, .anchor = anchor::topLeft});
     arm.setLocalAngle(PingBallRewarded::hiddenAngle);
-    for (int index : {0, 1}) addOffer(arm, game, index);
-    addSkinWindow(canvas, game);
+    const std::array offers{addOffer(arm, game, 0), addOffer(arm, game, 1)};
+    addSkinWindow(canvas, game, offers);
 }
 
 } // namespace

@@ -40,6 +40,10 @@ void DrawUiManager::OpenShopPanel() {
     if (!isGameCompleted) report("ShopOpen");
 }
 
+void DrawUiManager::OpenNotEnoughCoinsPanel() {
+    if (notEnoughCoinsPanel) notEnoughCoinsPanel->setActive(true);
+}
+
 void DrawUiManager::ShowNewSkinPopUp() {
     report("GetNewSkin");
 }

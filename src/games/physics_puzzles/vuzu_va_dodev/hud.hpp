@@ -23,7 +23,8 @@ public:
     void ShowNewSkinPopUp();
     void ShowRatePopUp() {}
     void OpenSettingsPanel() {}
-    void OpenNotEnoughCoinsPanel() {}
+    /// Offers free coins, when a purchase finds too few.
+    void OpenNotEnoughCoinsPanel();
 
     Ref<Text> levelNumTextGameplay;
     Ref<Text> levelNumTextGameover;
@@ -31,6 +32,7 @@ public:
     Ref<Image> currentBallImg;
     Ref<Object> LevelFailedPanel;
     Ref<Object> LevelCompletePanel;
+    Ref<Object> notEnoughCoinsPanel;
 
 private:
     void onEnable() override;

@@ -57,6 +57,24 @@ void addLevelTag(Canvas& canvas, DrawUiManager& ui) {
         kit::label(ui.levelNumTag, "Level", "", fillParent(32), {.size = 80, .color = kit::ink.main});
 }
 
+/// Tells the player what the progress button waits for, when a tap on it has nothing to unlock yet.
+class SkinProgressNote : public Component {
+public:
+    static constexpr const char* trigger = "Show";
+
+    void explain() {
+        if (adIcon->activeSelf()) return;
+        const int left = ProgressionSkinBtnNew::maxNum - *ProgressionSkinBtnNew::minNum;
+        const std::string wins = left == 1 ? " more win" : " more wins";
+        label->setText(left > 0 ? std::to_string(left) + wins + " for a new monster"
+                                : "A new monster waits in the shop");
+        object().require<Animator>().setTrigger(trigger);
+    }
+
+    Ref<Object> adIcon;
+    Ref<Text> label;
+};
+
 ProgressionSkinBtnNew& addSkinButton(Canvas& canvas, DrawGameManager& game) {
     Button& button = kit::button(canvas, "NextSkin", hudSlot(-1), {.hue = kit::cream});
     auto& progress = button.object().add<ProgressionSkinBtnNew>();
@@ -72,6 +90,13 @@ ProgressionSkinBtnNew& addSkinButton(Canvas& canvas, DrawGameManager& game) {
     progress.adIcon = kit::badge(button, "kit/video");
     progress.progressBarParticles = kit::addBurst(button, "Sparkles", {.kind = kit::Burst::Sparkles});
     game.skinBtn = button.onClick(progress, &ProgressionSkinBtnNew::UnlockCharacterWithReward);
+
+    const Place notePlace{.at = {0, -60}, .size = {860, 130}};
+    Object& notice = kit::notice(canvas, "", notePlace, SkinProgressNote::trigger);
+    auto& note = notice.add<SkinProgressNote>();
+    note.adIcon = progress.adIcon;
+    note.label = notice.child("Label").require<Text>();
+    button.onClick(note, &SkinProgressNote::explain);
     return progress;
 }
 
@@ -161,7 +186,7 @@ void addShop(Canvas& canvas, DrawGameManager& game, DrawUiManager& ui) {
     open.onClick(panel.object(), &Object::setActive, true).onClick(ui, &DrawUiManager::OpenShopPanel);
 }
 
-void addFreeCoins(Canvas& canvas, Ref<Object> shop) {
+void addFreeCoins(Canvas& canvas, Ref<Object> shop, DrawUiManager& ui) {
     auto panel = kit::panel(canvas, "FreeCoinsPanel", {.title = "Free Coins", .hue = kit::amber});
     auto& offer = panel.object().add<FreeCoinsRewardPanel>();
     offer.panelUI = addBox(panel.object(), "Body");
@@ -173,6 +198,7 @@ void addFreeCoins(Canvas& canvas, Ref<Object> shop) {
     panel.closeButton().onClick(offer, &FreeCoinsRewardPanel::close).object().setName("CloseFreeCoins");
 
     offer.beneath = shop;
+    ui.notEnoughCoinsPanel = panel.object();
     addCoinCounter(canvas).onClick(panel.object(), &Object::setActive, true);
 }
 
@@ -254,7 +280,7 @@ void addInterface(Object& scene, DrawGameManager& game, LevelManager& levels, Dr
     addLevelButtons(canvas, game, levels);
     ProgressionSkinBtnNew& progress = addSkinButton(canvas, game);
     addShop(canvas, game, ui);
-    addFreeCoins(canvas, game.storePanelObj);
+    addFreeCoins(canvas, game.storePanelObj, ui);
     addSkinTutorial(canvas, progress);
     addFailurePanel(canvas, levels, ui);
     addCompletePanel(canvas, levels, ui);

@@ -28,6 +28,7 @@ void shop_button_script::call_back_shop_button() {
     }
     deactivateTheItems();
     ZorbGameManager->selectedShopBtn = nullptr;
+    granted();
 }
 
 void shop_button_script::deactivateTheItems() {

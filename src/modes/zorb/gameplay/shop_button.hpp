@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.hpp"
 #include "engine/ui/image.hpp"
 
 namespace fb::zorb {
@@ -21,6 +22,8 @@ public:
     Ref<Object> completionAnimationObj;
     /// Each has an animator and a button on its object.
     std::vector<Ref<Image>> buttonsToDeactivate;
+    /// Raised once the pack is granted, for the scene to tell the player.
+    Event<> granted;
 };
 
 } // namespace fb::zorb

@@ -135,12 +135,18 @@ auto finishPanel(kit::Panel& panel, Player& player, void (Player::*use)(), void 
 
     Object& row = panel.row("Buttons", 150);
     const Place place{.size = {520, 150}};
+    // Every locked item that shows this button comes from the timeline's gifts: a tap says so.
+    constexpr const char* trigger = "Show";
+    Object& note = kit::notice(panel.card(), "Win levels to open the gifts",
+                               {.at = {0, 300}, .size = {760, 120}, .anchor = anchor::bottom}, trigger);
+    Button& locked =
+        kit::button(row, "Locked", place, {.label = "In a gift", .icon = "kit/gift", .hue = kit::ink, .silent = true});
+    locked.onClick(note.require<Animator>(), &Animator::setTrigger, trigger);
     return std::tuple<Ref<Object>, Ref<Object>, Ref<Object>>(
         kit::button(row, "InUse", place, {.label = "In use", .icon = "kit/check", .hue = kit::sky, .silent = true})
             .object(),
         kit::button(row, "Use", place, {.label = "Use", .silent = true}).onClick(player, use).object(),
-        kit::button(row, "Locked", place, {.label = "Locked", .icon = "kit/lock", .hue = kit::ink, .silent = true})
-            .object());
+        locked.object());
 }
 
 void addProfilePanel(Canvas& canvas, Player& player) {

@@ -160,8 +160,8 @@ void addPack(kit::Panel& panel, const Pack& pack) {
         kit::slab(row, "Get", {.at = {215, 0}, .size = {240, 130}}, kit::cream).child("Slab").require<Image>();
     face.setColor(kit::mint.main);
     face.object().setName(fmt::format("Get_{}", pack.eventName));
-    kit::icon(face, "Icon", "kit/video", {.at = {-62, 14}, .size = {64, 64}});
-    kit::label(face, "Label", "Get", {.at = {36, 14}, .size = {130, 90}});
+    Image& icon = kit::icon(face, "Icon", "kit/video", {.at = {-62, 14}, .size = {64, 64}});
+    Text& label = kit::label(face, "Label", "Get", {.at = {36, 14}, .size = {130, 90}});
     face.object().add<Animator>(Clip().angle({{1, 0}, {1.1f, 4}, {1.25f, -4}, {1.4f, 0}}).loop());
     kit::pressable(face, true)
         .onClick(script, &shop_button_script::selectedShopBtn_fun)
@@ -171,6 +171,18 @@ void addPack(kit::Panel& panel, const Pack& pack) {
     ParticleSystem& bulbs = kit::addBurst(row, "Granted", {.radius = 420, .picture = pack.picture});
     bulbs.options.autoPlay = true;
     script.completionAnimationObj = bulbs.object().setActive(false);
+
+    // The grey button says that the pack is taken, and the note that it is back at the next level.
+    constexpr const char* trigger = "Show";
+    const std::string thanks =
+        pack.hints > 0 ? fmt::format("+{} hints! More next level", pack.hints) : "Thanks! Cheer again next level";
+    Object& note =
+        kit::notice(panel.card(), thanks, {.at = {0, -100}, .size = {800, 120}, .anchor = anchor::bottom}, trigger);
+    script.granted.subscribe(note, [&note, icon = Ref(icon), label = Ref(label)] {
+        icon->setSprite("kit/check");
+        label->setText("Done");
+        note.require<Animator>().setTrigger(trigger);
+    });
 }
 
 void addShop(const Gameplay& game) {
