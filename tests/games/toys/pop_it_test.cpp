@@ -100,6 +100,23 @@ TEST_F(PopIt, TheFaderLeadsToTheGallery) {
     EXPECT_EQ(scenes::activeName(), galleryScene);
 }
 
+TEST_F(PopIt, AGalleryShapeOpensTheShapePopItOnIt) {
+    launch(galleryScene);
+    tap("fish");
+    wait(3);
+    ASSERT_EQ(scenes::activeName(), "ShapePopit");
+    EXPECT_EQ(shownShape(), "fish");
+
+    launch(galleryScene);
+    tap("ShapePopitBoard5");
+    wait(3);
+    EXPECT_EQ(record.ads("rewarded"), 1);
+    wait(3);
+    ASSERT_EQ(scenes::activeName(), "ShapePopit");
+    EXPECT_EQ(shownShape(), "lolly");
+    EXPECT_EQ(settings::getInt("ShapePopitBoard5"), 1);
+}
+
 TEST_F(PopIt, ADirectPopCountsOnlyABubble) {
     launch("PopitGame");
     PopPress& boards = *toy().myPrees;

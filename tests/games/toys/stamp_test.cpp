@@ -29,9 +29,15 @@ TEST_F(Stamp, OnlySomeChoicesAreReportedButAllAreStored) {
     wait(2);
     EXPECT_EQ(settings::getInt("CurrentStemp"), 2);
     EXPECT_EQ(record.events("stemNo"), 0);
+    EXPECT_TRUE(findObject("StampGreenLock")->child("Chosen").isActive());
     press("StampViolet");
     EXPECT_EQ(record.events(R"({"Stamp":"stemNo1"})"), 1);
-    EXPECT_FALSE(shows("StampGoldLock"));
+    wait(1.5);
+    // No choice takes a stamp out of the picker, and only the chosen one is ringed.
+    for (const char* tile : {"StampSky", "StampViolet", "StampGreenLock", "StampRedLock", "StampGoldLock"}) {
+        EXPECT_TRUE(shows(tile)) << tile;
+        EXPECT_EQ(findObject(tile)->child("Chosen").isActive(), tile == std::string("StampViolet")) << tile;
+    }
 }
 
 TEST_F(Stamp, TheTutorialDoesNotPeelAStickerThatThePlayerJustHas) {

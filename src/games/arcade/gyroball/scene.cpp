@@ -61,8 +61,8 @@ void buildScene(Object& scene) {
         addMarble(scene, marble, tray.centre() + 2.5f * direction(angle));
         angle += 360.f / std::size(marbles);
     }
-    kit::pill(addCanvas(scene, "Hud"), "Hint", "Tilt, or use the arrows",
-              {.at = {0, -110}, .size = {600, 110}, .anchor = anchor::top}, {.hue = kit::cream});
+    kit::pill(addCanvas(scene, "Hud"), "Hint", "Tilt, or press the arrow keys",
+              {.at = {0, -110}, .size = {700, 110}, .anchor = anchor::top}, {.hue = kit::cream});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics2d/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/settings/settings.hpp"
 #include "engine/ui/ui.hpp"
 #include "games/toys/pop_it/assembly.hpp"
 #include "games/toys/pop_it/board.hpp"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr std::array shapes{"heart", "apple", "fish", "cat", "butterfly", "lolly"};
 constexpr int freeShapes = 3;
+constexpr auto shapeScene = "ShapePopit";
 constexpr int pieceCount = 4;
 const Vec2 shapeCentre{0, 210};
 constexpr float shelfY = -600;
@@ -170,11 +172,11 @@ void addScore(Canvas& hud, PopItScripts& toy) {
     toy.Anim->setEnabled(false);
 }
 
-void addFader(Canvas& hud) {
+SceneFader& addFader(Canvas& hud) {
     auto& fader = addBox(hud, "Fader").add<SceneFader>();
     fader.FadeImg = addPlate(fader, "Black", {.size = {1, 1}}, {.color = colors::clear});
     fader.loadingText = kit::label(fader, "Loading", "Loading...", {.size = {600, 100}}).object().setActive(false);
-    fader.object().add<AnimEvent>();
+    return fader;
 }
 
 struct Stage {
@@ -205,7 +207,7 @@ void buildClassic(Object& scene) {
                     .caption = "Press or slide to pop",
                     .captionAt = {0, -680},
                     .hidesAtFirstTouch = true});
-    addFader(hud);
+    addFader(hud).object().add<AnimEvent>();
 }
 
 void buildShapes(Object& scene) {
@@ -218,20 +220,33 @@ void buildShapes(Object& scene) {
     addShowcase(table);
 }
 
+/// Each shape opens the shape pop-it on that shape; the locked ones ask for the same advertisement as on its bar.
 void buildGallery(Object& scene) {
     addCamera(scene);
     addBackdrop(scene, picture("playmat"));
+    addNextGameIcon(scene);
+    Canvas& canvas = addCanvas(scene, "Gallery");
+    kit::pill(canvas, "Title", "Pick a shape", kit::topCentre, {.hue = kit::cream});
     for (int index = 0; index < std::ssize(shapes); ++index) {
-        addSprite(scene, picture(shapes[index]),
-                  {.at = {index % 2 * 4.8f - 2.4f, 4.6f - index / 2 * 4.6f}, .width = 4.4f});
+        const Place place{.at = {index % 2 * 480.f - 240, 400 - index / 2 * 460.f}, .size = {440, 440}};
+        Button& shape = kit::pressable(addImage(canvas, shapes[index], picture(shapes[index]), place).object());
+        shape.onClick([index] {
+            settings::setInt(shapeKey, index);
+            SceneFader::instance->EndScene(shapeScene);
+        });
+        if (index >= freeShapes) {
+            addRewardLock(shape,
+                          {.key = fmt::format("ShapePopitBoard{}", index), .placement = "Popit", .badgeSize = 100});
+        }
     }
+    addFader(canvas);
 }
 
 } // namespace
 
 void install() {
     scenes::define("PopitGame", buildClassic);
-    scenes::define("ShapePopit", buildShapes);
+    scenes::define(shapeScene, buildShapes);
     scenes::define(galleryScene, buildGallery);
     templates::define("PopShape/PopShape0", [](Object& shape) { addImage(shape, "Picture", picture(shapes[0])); });
 }

@@ -72,18 +72,15 @@ void addStamp(Canvas& canvas, StampScripts& toy) {
     kit::breathe(button, 0.03f);
 }
 
-/// Choosing a locked stamp takes its tile away, so the row closes up.
+/// Every tile, locked or not, rings itself when chosen.
 void addChoices(Canvas& canvas, StampScripts& toy) {
     Object& row = addBox(canvas, "Choices", {.at = {0, 272}, .size = {1040, 160}, .anchor = anchor::bottom});
     std::vector<Ref<Object>> tiles;
     for (int n = 0; const Choice& choice : choices) {
         Button& button = kit::choice(row, choice.button, {.size = {160, 150}}, imprintOf(choice));
-        button.onClick(toy, choice.choose, n++);
-        if (choice.locked) {
-            addRewardLock(button, {.placement = choice.button});
-        } else {
-            toy.FigetReward.emplace_back(button.object().child("Chosen"));
-        }
+        button.onClick(toy, choice.choose, n++).onClick(toy, &StampScripts::RewardActive);
+        toy.FigetReward.emplace_back(button.object().child("Chosen"));
+        if (choice.locked) addRewardLock(button, {.placement = choice.button});
         toy.InkSp.emplace_back(fmt::format("stamp/ink_{}", choice.hue));
         tiles.emplace_back(button.object());
     }

@@ -81,23 +81,22 @@ void StampScripts::choose(int n) {
     kit::bump(ApproveInk);
 }
 
+// A choice never hides a stamp button: the stamp would be gone from the picker for the rest of the visit, even one
+// that the player has watched an advertisement for. The buttons are only ever shown again.
 void StampScripts::SetBallOnReward(int n) {
     choose(n);
     after(0.5f, &StampScripts::RewardActive);
     after(1, &StampScripts::ActiveReardRed);
-    RewardedBtn->setActive(false);
     sendGameEvent(currentGameType(), fmt::format("stemNo{}", n));
 }
 
 void StampScripts::SetBallOnRewardRecd(int n) {
     choose(n);
-    SwipeReward[1]->setActive(false);
     after(0.1f, &StampScripts::ActiveReardGreen);
 }
 
 void StampScripts::SetBallOnRewardgreen(int n) {
     choose(n);
-    SwipeReward[0]->setActive(false);
     after(1, &StampScripts::ActiveReardRed);
 }
 

@@ -20,6 +20,8 @@ public:
     void SetBallOnReward(int n);
     void SetBallOnRewardRecd(int n);
     void SetBallOnRewardgreen(int n);
+    /// Rings the chosen stamp's tile.
+    void RewardActive();
 
     bool CanDrag = false;
     int StampCount = 0;
@@ -37,7 +39,7 @@ public:
     Ref<Text> StempCountText;
     Ref<Image> ApproveInk;
     std::vector<Sprite> InkSp;
-    /// The marks of the free stamps, the green and the red button, and one more locked button.
+    /// The marks of the stamps, the green and the red button, and one more locked button.
     std::vector<Ref<Object>> FigetReward;
     std::array<Ref<Object>, 2> SwipeReward;
     Ref<Object> RewardedBtn;
@@ -49,7 +51,6 @@ private:
     void resetAllAndPlay();
 
     void choose(int n);
-    void RewardActive();
     void ApprovalofStamp();
     void ActiveReardGreen() { SwipeReward[0]->setActive(true); }
     void ActiveReardRed() { SwipeReward[1]->setActive(true); }
