@@ -220,5 +220,19 @@ TEST_F(Hub, SettingsReachTheStoreTheCopiesAndTheSources) {
     EXPECT_FALSE(shows("settingPanal"));
 }
 
+TEST_F(Hub, GameMusicStartsSilentWhileMusicIsOff) {
+    launch("GameSelection");
+    press("SettingsBtn");
+    SoundManager& sounds = *SoundManager::Instance;
+    for (const bool off : {true, false}) {
+        press("Music");
+        sounds.OnZoravoDrushBgSound();
+        sounds.OnVirEvuvBgSound();
+        EXPECT_EQ(sounds.BgAudioSourceVuzuVaDodev->muted(), off);
+        EXPECT_EQ(sounds.BgAudioSourceVirEvuv->muted(), off);
+        EXPECT_TRUE(sounds.BgAudioSourceVuzuVaDodev->isPlaying());
+    }
+}
+
 } // namespace
 } // namespace fb

@@ -42,6 +42,11 @@ void startMusic(AudioSource& source, float volume, float fadeSeconds) {
     tween::volume(source, volume, fadeSeconds);
 }
 
+/// A game that starts its music must not make it heard while the player has switched music off.
+bool isMusicOff() {
+    return settings::getInt(shell::musicKey) != 0;
+}
+
 void fadeOut(AudioSource& source) {
     tween::volume(source, 0, musicFadeSeconds).onComplete(source, &AudioSource::stop);
 }
@@ -112,7 +117,7 @@ void SoundManager::StopMainSelectionBgSound() {
 }
 
 void SoundManager::OnVirEvuvBgSound() {
-    BgAudioSourceVirEvuv->setMuted(false);
+    BgAudioSourceVirEvuv->setMuted(isMusicOff());
     startMusic(*BgAudioSourceVirEvuv, BgVirEvuvVolume, musicFadeSeconds);
 }
 
@@ -121,7 +126,7 @@ void SoundManager::StopVirEvuvBgSound() {
 }
 
 void SoundManager::OnZoravoDrushBgSound() {
-    BgAudioSourceVuzuVaDodev->setMuted(false);
+    BgAudioSourceVuzuVaDodev->setMuted(isMusicOff());
     startMusic(*BgAudioSourceVuzuVaDodev, VuzuVaDodevVolume, musicFadeSeconds);
 }
 
@@ -134,7 +139,7 @@ void SoundManager::AudioSoundOfOn() {
 }
 
 void SoundManager::AudioMusicOfOn() {
-    setMuted({BgAudioSource, BgAudioSourceVirEvuv, BgAudioSourceVuzuVaDodev}, settings::getInt(shell::musicKey) != 0);
+    setMuted({BgAudioSource, BgAudioSourceVirEvuv, BgAudioSourceVuzuVaDodev}, isMusicOff());
 }
 
 void SoundManager::MuteSound() {
