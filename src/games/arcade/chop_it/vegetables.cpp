@@ -86,7 +86,7 @@ const std::array<Vegetable, vegetableCount> vegetables{{
      .top = Top::Greens,
      .gloss = 0.45f,
      .shoulder = 0.62f,
-     .hairs = 6},
+     .hairs = 3},
 }};
 
 /// Lengths along a vegetable are measured from its tip.
@@ -106,14 +106,14 @@ Mesh surfaceDetails(const Vegetable& kind, float from, float to) {
     const auto seed = static_cast<float>(std::lround(from / sliceThickness) * 7 + 3);
     for (int hair = 0; hair < kind.hairs; ++hair) {
         const float along = lerp(from, to, scatter(seed + hair * 2.3f));
-        if (along / bodyLength > 0.7f) continue; // the green shoulder is smooth
+        if (along / bodyLength > 0.5f) continue; // the green shoulder is smooth
         const Vec2 out = direction(360 * scatter(seed * 1.7f + hair));
         const float radius = radiusAt(kind, along);
-        const float reach = 0.006f + 0.006f * scatter(seed + hair * 5.1f);
+        const float reach = 0.0035f + 0.0025f * scatter(seed + hair * 5.1f);
         const Vec3 root{out.x * radius * 0.96f, along, out.y * radius * 0.96f};
         const Vec3 bend{out.x * (radius + reach * 0.6f), along - 0.002f, out.y * (radius + reach * 0.6f)};
         const Vec3 end{out.x * (radius + reach), along - 0.0065f, out.y * (radius + reach)};
-        details.add(mesh::tube({root, bend, end}, 0.0006f, 4).paint(rgb(0xB4A68A)));
+        details.add(mesh::tube({root, bend, end}, 0.0006f, 4).paint(rgb(0xD9CFB8)));
     }
     for (int wart = 0; wart < kind.warts; ++wart) {
         const float along = lerp(from, to, scatter(seed + wart * 3.7f));
