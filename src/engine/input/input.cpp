@@ -143,9 +143,6 @@ std::span<const Touch> touches() {
 void setMultiTouch(bool on) {
     state->fingers.multiTouch = on;
 }
-bool multiTouch() {
-    return state->fingers.multiTouch;
-}
 
 bool back() {
     return state->keys.back;

@@ -43,7 +43,6 @@ std::span<const Touch> touches();
 const Touch* pointer();
 /// While this is off, a finger that lands beside another is ignored. It outlasts the scene.
 void setMultiTouch(bool on);
-bool multiTouch();
 
 /// Whether the back key was pressed in this frame.
 bool back();

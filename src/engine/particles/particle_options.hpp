@@ -41,8 +41,6 @@ enum class EmitShape {
 struct ParticleOptions {
     /// Each particle takes one of these. With none, it is a dot.
     std::vector<Sprite> sprites;
-    /// Each particle runs through all the sprites in its life.
-    bool flipbook = false;
     /// Each particle takes one of these.
     std::vector<Color> colors;
 

@@ -13,11 +13,9 @@ Color colorAt(const std::vector<Color>& stops, float share) {
     return lerp(stops[index], stops[std::min(index + 1, stops.size() - 1)], place - std::floor(place));
 }
 
-const Sprite* spriteOf(const Particle& particle, const ParticleOptions& options, float share) {
+const Sprite* spriteOf(const Particle& particle, const ParticleOptions& options) {
     if (options.sprites.empty()) return nullptr;
-    const int count = static_cast<int>(options.sprites.size());
-    const int index = options.flipbook ? static_cast<int>(share * static_cast<float>(count)) : particle.sprite;
-    return &options.sprites[std::min(index, count - 1)];
+    return &options.sprites[std::min(particle.sprite, static_cast<int>(options.sprites.size()) - 1)];
 }
 
 /// The plane that the particles are drawn in, as the world's vectors for one unit of their own x and y.
@@ -50,7 +48,7 @@ void ParticleSystem::paintParticles(Painter& painter, Color tint) const {
 
     for (const Particle& particle : particles_) {
         const float share = clamp01(particle.age / particle.life);
-        const Sprite* sprite = spriteOf(particle, options, share);
+        const Sprite* sprite = spriteOf(particle, options);
         Vec2 size{particle.size * particle.scale * options.sizeOverLife.evaluate(share)};
         if (sprite && *sprite) size.y *= sprite->pixelSize().y / sprite->pixelSize().x;
         if (particle.tumble != 0) size.y *= direction(particle.tumble * particle.age).x;

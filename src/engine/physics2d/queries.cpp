@@ -101,8 +101,4 @@ std::vector<Hit2D> linecastAll(Vec2 from, Vec2 to, const Filter& filter) {
     return raycastAll(from, to - from, distance(from, to), filter);
 }
 
-std::optional<Hit2D> boxCast(const Rect& box, float angle, Vec2 direction, float reach, const Filter& filter) {
-    return firstOf(castAll(boxPiece(box, angle), direction, reach, filter));
-}
-
 } // namespace fb::physics2d

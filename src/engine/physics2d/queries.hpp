@@ -38,7 +38,5 @@ std::optional<Hit2D> raycast(Vec2 origin, Vec2 direction, float reach = physics:
 std::vector<Hit2D> raycastAll(Vec2 origin, Vec2 direction, float reach = physics::unlimited, const Filter& filter = {});
 std::optional<Hit2D> linecast(Vec2 from, Vec2 to, const Filter& filter = {});
 std::vector<Hit2D> linecastAll(Vec2 from, Vec2 to, const Filter& filter = {});
-std::optional<Hit2D> boxCast(const Rect& box, float angle, Vec2 direction, float reach = physics::unlimited,
-                             const Filter& filter = {});
 
 } // namespace fb::physics2d

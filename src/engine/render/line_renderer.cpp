@@ -127,10 +127,8 @@ TrailRenderer& addTrail(ObjectArg parent, const TrailOptions& options) {
     trail.color = options.color;
     trail.lifetime = options.lifetime;
     trail.order = options.order;
-    if (options.tapers) {
-        trail.widthAlong = {1, 0};
-        trail.colorAlong = {colors::white, colors::white.withAlpha(0)};
-    }
+    trail.widthAlong = {1, 0};
+    trail.colorAlong = {colors::white, colors::white.withAlpha(0)};
     return trail;
 }
 

@@ -87,11 +87,10 @@ struct TrailOptions {
     Color color;
     float lifetime = 0.3f;
     int order = 0;
-    /// Narrows and fades towards the tail.
-    bool tapers = true;
     std::string name = "Trail";
 };
 
+/// A trail that narrows and fades towards its tail.
 TrailRenderer& addTrail(ObjectArg parent, const TrailOptions& options = {});
 
 } // namespace fb

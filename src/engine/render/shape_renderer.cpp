@@ -73,11 +73,7 @@ void FlatMeshRenderer::setOutline(const std::vector<Vec2>& outline, const Rect& 
 
 void FlatMeshRenderer::draw(Painter& painter) {
     if (eraser) painter.pushEraser(*eraser, localBounds().value_or(Rect{}));
-    if (smoothEdges) {
-        painter.smoothTriangles(sprite, vertices, triangles);
-    } else {
-        painter.triangles(sprite, vertices, triangles);
-    }
+    painter.smoothTriangles(sprite, vertices, triangles);
     if (eraser) painter.popMask();
 }
 

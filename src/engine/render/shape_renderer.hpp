@@ -52,7 +52,6 @@ public:
     std::vector<PaintVertex> vertices;
     /// Three indices of vertices for each triangle.
     std::vector<int> triangles;
-    bool smoothEdges = true;
     /// Stretched over the bounds, it wipes the mesh away where it is full.
     std::shared_ptr<const RenderTarget> eraser;
 

@@ -28,8 +28,7 @@ class Stroker {
 public:
     Stroker(Geometry& geometry, const StrokeStyle& style, Vec2 screenPixels, float length)
         : geometry_(geometry), style_(style), halfScreen_(screenPixels / 2.f) {
-        const float tileLength = style_.tileLength > 0 ? style_.tileLength : length;
-        if (length > 0) repeatsPerUnit_ = std::clamp(style_.textureScale / tileLength, 0.f, mostRepeats / length);
+        if (length > 0) repeatsPerUnit_ = std::clamp(style_.textureScale / length, 0.f, mostRepeats / length);
     }
 
     void addPiece(std::span<const StrokeNode> path, bool closed) {

@@ -40,10 +40,8 @@ struct StrokeStyle {
     float gap = 0;
     /// Moves the dashes towards the line's end.
     float dashOffset = 0;
-    /// Runs along the line with its x axis, and repeats.
+    /// Runs along the line with its x axis, stretched over the whole line, and repeats `textureScale` times.
     Sprite texture;
-    /// The length of one repeat. At 0 the texture is stretched over the whole line.
-    float tileLength = 0;
     /// Multiplies the number of repeats.
     float textureScale = 1;
     /// In repeats. Lowering it scrolls the texture towards the line's end.

@@ -13,7 +13,6 @@ public:
 
     const std::string& text() const { return label_->text(); }
     void setText(std::string text);
-    bool editing() const { return editing_; }
 
     Event<const std::string&> changed;
     /// Raised when the player ends the entry or presses somewhere else.

@@ -82,10 +82,8 @@ TEST_F(Physics2D, RaysHitInOrderAndHonourTheirFilter) {
     EXPECT_FALSE(raycast({1.5f, 0}, {0, 0}, 1));
 }
 
-TEST_F(Physics2D, ShapesAreCastAndOverlapped) {
+TEST_F(Physics2D, ShapesAreOverlapped) {
     Collider2D& wall = addBoxCollider(make("Wall", {5, 0}), {2, 2});
-    EXPECT_NEAR(boxCast(Rect::around({0, 0}, {2, 2}), 45, {1, 0})->distance, 4 - std::sqrt(2.f), 1e-3f);
-    EXPECT_TRUE(boxCast(Rect::around({3.5f, 0}, {2, 1}), 0, {-1, 0}, 0));
     EXPECT_EQ(overlapCircle({3, 2}, 1.5f), &wall);
     EXPECT_EQ(overlapCircle({3, 2}, 1.4f), nullptr);
     EXPECT_THAT(wall.closestPoint({0, 9}), IsNear(Vec2(4, 1), 1e-4f));

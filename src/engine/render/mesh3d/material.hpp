@@ -17,8 +17,6 @@ struct Material {
     float metal = 0;
     /// At 1 it shows its full colour whatever the light.
     float emission = 0;
-    /// Repeats of a texture that was baked to repeat.
-    Vec2 tiling{1};
 };
 
 /// The light that falls on every solid of a scene. The default is a bright, soft studio.

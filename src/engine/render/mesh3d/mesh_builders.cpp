@@ -12,6 +12,7 @@ namespace {
 
 constexpr float creaseCosine = 0.64f; // Bends beyond about 50 degrees stay sharp.
 constexpr int curveSteps = 7;
+constexpr int bevelSteps = 3; // Steps in the quarter circle of a rounded edge.
 
 float fraction(int step, int steps) {
     return static_cast<float>(step) / static_cast<float>(steps);
@@ -253,7 +254,6 @@ Mesh cylinder(float radius, float height, float bevel, int sides) {
     const float top = height / 2;
     if (bevel <= 0) return lathe({{radius, -top}, {radius, top}}, {.sides = sides});
 
-    constexpr int bevelSteps = 3;
     bevel = std::min({bevel, radius, top});
     std::vector<Rib> ribs{{{0, -top}, {0, -1}}};
     addArc(ribs, {radius - bevel, bevel - top}, bevel, -pi / 2, 0, bevelSteps);
@@ -289,8 +289,8 @@ Mesh extrude(Outline outline, const ExtrudeOptions& options) {
     const float bevel = std::clamp(options.bevel, 0.f, back);
     std::vector<Rib> across;
     if (bevel > 0) {
-        addArc(across, {-bevel, bevel - back}, bevel, -pi / 2, 0, options.bevelSteps);
-        addArc(across, {-bevel, back - bevel}, bevel, 0, pi / 2, options.bevelSteps);
+        addArc(across, {-bevel, bevel - back}, bevel, -pi / 2, 0, bevelSteps);
+        addArc(across, {-bevel, back - bevel}, bevel, 0, pi / 2, bevelSteps);
     } else {
         across = {{{0, -back}, {1, 0}}, {{0, back}, {1, 0}}};
     }

@@ -31,7 +31,6 @@ Mesh lathe(Outline profile, const LatheOptions& options = {});
 struct ExtrudeOptions {
     float depth = 0.2f;
     float bevel = 0; ///< Rounds the edges inwards.
-    int bevelSteps = 3;
     std::vector<Outline> holes;
 };
 

@@ -29,7 +29,7 @@ void SolidBatch::add(const SharedMesh& mesh, std::span<const MeshVertex> vertice
                              normalMatrix * vertex.normal,
                              toEye(point),
                              vertex.color * material.color,
-                             picture.at(vertex.uv * material.tiling),
+                             picture.at(vertex.uv),
                              {material.gloss, material.metal, material.emission}});
     }
 

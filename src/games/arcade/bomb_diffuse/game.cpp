@@ -6,6 +6,7 @@
 #include "engine/ui/ui.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -124,7 +125,7 @@ void BombDiffuseScripts::OnPointerDownFun() {
     if (!MovelineOnCorrectPos) return Failed();
     MoveObjectBackAndForth& marker = *backforthScritps.at(MoveKillCount);
     marker.object().setActive(false);
-    if (CurrentGreenPort) CurrentGreenPort->setActive(false);
+    kit::show(CurrentGreenPort, false);
     HitCorrectSportParticle->object().setPosition(marker.object().position());
     HitCorrectSportParticle->play();
     SoundManager::Instance->PlayBombDiffusedSound();

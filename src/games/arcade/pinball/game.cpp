@@ -7,6 +7,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::pinball {
 namespace {
@@ -54,7 +55,7 @@ void PinBallGameManager::CreateBall() {
 void PinBallGameManager::CreateTarget() {
     if (gameOver) return;
     targetTimer_.stop();
-    if (currentTargetPoint) currentTargetPoint->setActive(false);
+    kit::show(currentTargetPoint, false);
     std::vector<Object*> others = targetPointManager->children();
     std::erase(others, currentTargetPoint.get());
     currentTargetPoint = dice().pick(others)->setActive(true);

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -89,7 +90,7 @@ void BallSpawnManager::SpawnNewBallevents() {
 }
 
 void BallSpawnManager::ShowBallSelectionScreen(bool show) {
-    if (ballSelectionWindow) ballSelectionWindow->setActive(show);
+    kit::show(ballSelectionWindow, show);
     if (!show) return;
     ShowBalls();
     if (!vlg) return;

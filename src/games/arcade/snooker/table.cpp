@@ -4,6 +4,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/text.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 #include "shell/util/feedback.hpp"
@@ -21,7 +22,7 @@ void GameStateManager::awake() {
 }
 
 void GameStateManager::start() {
-    if (winScreen) winScreen->setActive(false);
+    kit::show(winScreen, false);
     Eventof("Start");
     AdjustTrackingManager->Level = 0;
     AdjustTrackingManager->LevelStartEvent();

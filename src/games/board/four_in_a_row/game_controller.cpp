@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "shell/audio/sound_manager.hpp"
 
 namespace fb::four_in_a_row {
@@ -153,10 +154,10 @@ Routine GameController::Won() {
 }
 
 Routine GameController::showWinOrLoosepanal() {
-    if (gameObjectTurn) gameObjectTurn->setActive(false);
+    kit::show(gameObjectTurn, false);
     co_await seconds(resultDelay);
     for (const Ref<Object>& waiting : SpownObject) {
-        if (waiting) waiting->setActive(false);
+        kit::show(waiting, false);
     }
     tween::move(gameObjectField, boardAtResult, boardMoveTime).ease(Ease::Linear);
     tween::scale(gameObjectField, boardScaleAtResult, boardMoveTime).ease(Ease::Linear);

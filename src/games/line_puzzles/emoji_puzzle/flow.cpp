@@ -4,6 +4,7 @@
 #include "engine/ui/text.hpp"
 #include "games/line_puzzles/emoji_puzzle/board.hpp"
 #include "games/line_puzzles/emoji_puzzle/sound_manager.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/flow/game_manager.hpp"
 
@@ -151,7 +152,7 @@ void EmojiPuzzleHud::awake() {
 
 void EmojiPuzzleHud::start() {
     if (storedLevel() > 0) {
-        if (hintBtn) hintBtn->setActive(true);
+        kit::show(hintBtn);
         skipBtn->setActive(true);
     }
     levelText->setText("LEVEL " + std::to_string(storedLevel() + 1));

@@ -10,6 +10,7 @@
 #include "games/line_puzzles/vir_evuv/line_tracer.hpp"
 #include "games/line_puzzles/vir_evuv/sound_manager.hpp"
 #include "games/line_puzzles/vir_evuv/ui_manager.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -134,12 +135,12 @@ Routine VirevuvGameManager::loadFromPack(int number) {
 }
 
 Routine VirevuvGameManager::introduceBoss() {
-    if (currentLevelInstance) currentLevelInstance->setActive(false);
+    kit::show(currentLevelInstance, false);
     playEffect(&GameSoundSFX::skullSound);
     bossIcon->setActive(true);
     co_await seconds(bossIntroTime);
     bossIcon->setActive(false);
-    if (currentLevelInstance) currentLevelInstance->setActive(true);
+    kit::show(currentLevelInstance);
     Delegates->OnGameStartEvent();
 }
 

@@ -10,6 +10,7 @@
 #include "games/line_puzzles/vir_evuv/levels.hpp"
 #include "games/line_puzzles/vir_evuv/sound_manager.hpp"
 #include "games/line_puzzles/vir_evuv/ui_manager.hpp"
+#include "kit/showing.hpp"
 #include "monetization/app/adjust_tracking_manager.hpp"
 #include "tuning/app_constants.hpp"
 
@@ -33,7 +34,7 @@ void makeMarkerIfMissing() {
 }
 
 void showMarker(bool shown) {
-    if (game().tracingMarkerInstance) game().tracingMarkerInstance->setActive(shown);
+    kit::show(game().tracingMarkerInstance, shown);
 }
 
 void moveMarker(Vec3 position) {

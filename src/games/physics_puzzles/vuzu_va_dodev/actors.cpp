@@ -5,6 +5,7 @@
 #include "games/physics_puzzles/vuzu_va_dodev/game_manager.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/level_manager.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/sound_manager.hpp"
+#include "kit/showing.hpp"
 #include "tuning/app_constants.hpp"
 
 namespace fb::vuzu_va_dodev {
@@ -122,7 +123,7 @@ void Wheel::OnLineDrawComplete() {
 
 void Wheel::ReleaseWheel() {
     if (!isLineDrawComplete) return;
-    if (wheelHandIndicator) wheelHandIndicator->setActive(false);
+    kit::show(wheelHandIndicator, false);
     DrawGameManager::Instance().IsObjectDropCompleted(LevelScript::Instance().levelFailedCheckTimeDur);
     rb2d->setType(BodyType::Dynamic);
     spRenderer->color = colors::white;

@@ -5,6 +5,7 @@
 #include "engine/settings/settings.hpp"
 #include "engine/tween/tween.hpp"
 #include "games/shooting/zozev_adu/game_play_manager.hpp"
+#include "kit/showing.hpp"
 #include "shell/flow/game_ui_controller.hpp"
 
 namespace fb::zozev_adu {
@@ -127,7 +128,7 @@ void KnifeCircle::start() {
     if (KnifeOfThisLevel) game().KnifeSprtie = KnifeOfThisLevel;
     game().CrackColor = KnifeCrackColor;
     game().KnifeScale = KnifeScale;
-    if (Paticle) Paticle->setActive(true);
+    kit::show(Paticle);
     totalKnife = game().entry().knives;
     if (IsSetPrefSrt) settings::setInt(PrefesStr, 1);
 }
@@ -193,8 +194,8 @@ Routine KnifeCircle::RelaseAllKnife() {
         co_await seconds(bossShakeSeconds);
     }
     instantiate(isBoss || state->stage % 10 < 5 ? WoodSplatParticle : BlueWoodSplatParticle, object().position());
-    if (SpriteMaskObject) SpriteMaskObject->setActive(false);
-    if (Paticle) Paticle->setActive(false);
+    kit::show(SpriteMaskObject, false);
+    kit::show(Paticle, false);
     object().require<SpriteRenderer>().setEnabled(false);
     game().cheer();
     co_await seconds(0.02f);

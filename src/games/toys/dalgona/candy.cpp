@@ -7,6 +7,7 @@
 #include "engine/tween/tween.hpp"
 #include "games/toys/dalgona/crack_game.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::dalgona {
@@ -105,7 +106,7 @@ void CrackMainPice::TriggerCount(int TriggerTansInt) {
 void CrackMainPice::DestroyAndMoveAllFadeAll() {
     BackednPiece->setActive(false);
     for (const Ref<CrackPiece>& piece : crackPiceArrayDestroyAll) piece->flyOff(0.45f);
-    if (Line) Line->setActive(false);
+    kit::show(Line, false);
 }
 
 Routine CrackMainPice::finish() {

@@ -5,6 +5,7 @@
 #include "engine/ui/ui.hpp"
 #include "games/toys/mirror_cleaning/erase_progress.hpp"
 #include "games/toys/mirror_cleaning/mirror.hpp"
+#include "kit/showing.hpp"
 
 namespace fb::mirror_cleaning {
 
@@ -129,7 +130,7 @@ void ScratchCardManager::Init() {
     const Ref<Object> surfaces[] = {MeshCard, SpriteCard, ImageCard};
     Card->Surface = surfaces[static_cast<int>(RenderType)];
     for (const Ref<Object>& surface : surfaces) {
-        if (surface) surface->setActive(surface == Card->Surface);
+        kit::show(surface, surface == Card->Surface);
     }
     if (auto* image = Card->Surface->get<Image>()) image->setSprite(ScratchSurfaceSprite);
     if (auto* sprite = Card->Surface->get<SpriteRenderer>()) sprite->sprite = ScratchSurfaceSprite;

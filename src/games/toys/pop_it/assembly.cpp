@@ -51,7 +51,7 @@ void ObjectActiveAndRectPopits::onEnable() {
 
 Routine ObjectActiveAndRectPopits::showPieces() {
     for (const Ref<Object>& piece : objectsToActivate) {
-        if (piece) piece->setActive(true);
+        kit::show(piece);
         co_await seconds(delayBetweenActivations);
     }
 }
@@ -90,7 +90,7 @@ void DollDragEat::onTouchDown() {
     offset = Vec2{object().position()} - input::worldPosition();
     tween::kill(object());
     tween::scale(object(), RectDestination->scale(), 0.1f).ease(Ease::Linear);
-    if (Indicator) Indicator->setActive(false);
+    kit::show(Indicator, false);
 }
 
 void DollDragEat::onTouchDrag() {

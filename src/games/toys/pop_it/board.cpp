@@ -10,6 +10,7 @@
 #include "engine/ui/text.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
 
@@ -276,7 +277,7 @@ void PopItScripts::LoadShapeFromResource() {
 
 void PopItScripts::ShapeComplatedFun() {
     tween::punchScale(Shapes, 0.1f, 2).delay(0.5f);
-    if (EndGameBtn) EndGameBtn->setActive(true);
+    kit::show(EndGameBtn);
 }
 
 } // namespace fb::pop_it

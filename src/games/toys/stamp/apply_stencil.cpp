@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "games/toys/stamp/paper_peels.hpp"
+#include "kit/showing.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::stamp {
@@ -21,7 +22,7 @@ void ApplyStencil::StampApplied(int n) {
 
 void ApplyStencil::onEnable() {
     Phase = Peel::Idle;
-    if (HandIndi) HandIndi->setActive(false);
+    kit::show(HandIndi, false);
 }
 
 void ApplyStencil::start() {

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
+#include "kit/showing.hpp"
 #include "kit/swap_row.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
@@ -48,8 +49,8 @@ void TeethParent::start() {
 }
 
 void TeethParent::DisableFace() {
-    if (Active) Active->setActive(true);
-    if (Disable) Disable->setActive(false);
+    kit::show(Active);
+    kit::show(Disable, false);
     tween::punchScale(Active, Vec3{0.12f, -0.1f, 0}, 0.35f);
 }
 

@@ -148,7 +148,7 @@ Routine LevelController::popTick() {
 
 void LevelController::show_hint_btn_fun() {
     reportLevel(levelsWon() + 1, "Hint_Btn_Clicked");
-    if (hint_img) hint_img->setActive(true);
+    kit::show(hint_img);
     LineController::instance->hintBtn->setActive(false);
 }
 
