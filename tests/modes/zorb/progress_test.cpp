@@ -1,3 +1,6 @@
+#include "engine/core/scene.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/space.hpp"
 #include "modes/zorb/gameplay/pencil_rotation.hpp"
 #include "modes/zorb/progress/player_and_badges.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
@@ -77,6 +80,12 @@ TEST_F(ZorbBadges, TheProfileStoresANameAndARewardedAvatar) {
     press("Locked");
     wait(0.3);
     EXPECT_TRUE(notes("Win levels to open the gifts"));
+    // The note hides none of the avatars and none of the buttons.
+    const Rect note = ui::screenRect(*findShown("Win levels to open the gifts")->parent());
+    for (Button* button : scenes::root().allInChildren<Button>()) {
+        if (const auto seen = ui::visibleRect(button->object()))
+            EXPECT_FALSE(note.overlaps(*seen)) << button->object().name();
+    }
     EXPECT_EQ(record.ads("rewarded"), 0);
     press("avatar_alien");
     waitFor("the reward", [] { return getInt("selected_avatar_index") == 6; }, 40);

@@ -135,10 +135,11 @@ auto finishPanel(kit::Panel& panel, Player& player, void (Player::*use)(), void 
 
     Object& row = panel.row("Buttons", 150);
     const Place place{.size = {520, 150}};
-    // Every locked item that shows this button comes from the timeline's gifts: a tap says so.
+    // Every locked item that shows this button comes from the timeline's gifts: a tap says so, in a note that lies
+    // over the level's caption below the card, clear of the items.
     constexpr const char* trigger = "Show";
     Object& note = kit::notice(panel.card(), "Win levels to open the gifts",
-                               {.at = {0, 300}, .size = {760, 120}, .anchor = anchor::bottom}, trigger);
+                               {.at = {0, -60}, .size = {880, 100}, .anchor = anchor::bottom}, trigger);
     Button& locked =
         kit::button(row, "Locked", place, {.label = "In a gift", .icon = "kit/gift", .hue = kit::ink, .silent = true});
     locked.onClick(note.require<Animator>(), &Animator::setTrigger, trigger);
