@@ -29,7 +29,7 @@ struct Distance {
 constexpr Distance distances[] = {{"perfect_jump/isles", 9.52f, 0.006f},
                                   {"perfect_jump/peaks", 4.24f, 0.012f},
                                   {"perfect_jump/pines", 3.15f, 0.035f},
-                                  {"perfect_jump/clouds", 2.54f, 0.07f}};
+                                  {"perfect_jump/clouds", 3.03f, 0.07f}};
 
 /// Slides a tiled picture that travels with the camera, so that it seems to lie far behind.
 class Parallax : public Component {
@@ -44,12 +44,27 @@ private:
     float tilesPerUnit_;
 };
 
+/// Gives each island one of a few bodies (a tree, a cottage, a waterfall), by its number, so that neighbours differ.
+class IslandLook : public Component {
+public:
+    explicit IslandLook(SpriteRenderer& body) : body_(body) {}
+
+private:
+    void start() override {
+        static constexpr const char* bodies[] = {"perfect_jump/rock_0", "perfect_jump/rock_1", "perfect_jump/rock_2",
+                                                 "perfect_jump/rock_3"};
+        body_->sprite = bodies[object().require<Obstacle>().index % std::size(bodies)];
+    }
+
+    Ref<SpriteRenderer> body_;
+};
+
 void buildPlatform(Object& object) {
     auto& platform = object.setTag(platformTag).add<Obstacle>();
     addBody2D(object, {.type = BodyType::Kinematic, .angularDamping = 0});
     addBoxCollider(object, platformSize);
     platform.look = addSprite(object, "perfect_jump/platform", {.width = 1.25f, .order = 1});
-    addSprite(object, "perfect_jump/rock", {.width = 1.7f});
+    object.add<IslandLook>(addSprite(object, "perfect_jump/rock_0", {.width = 2.3f}));
     platform.look->becameInvisible.subscribe(platform, &Obstacle::onLeftView);
 }
 
