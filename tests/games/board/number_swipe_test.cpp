@@ -45,7 +45,10 @@ TEST_F(NumberSwipe, SwipesBeforeTheShuffleHasEndedAreIgnored) {
 
 TEST_F(NumberSwipe, ASolvedBoardIsReportedOnceAndTakesNoMoreSwipes) {
     AppConstants->CanFirebaseInGameEventOn = true;
+    EXPECT_TRUE(shows("Swipe the tiles into order"));
     ASSERT_EQ(play(), PlayResult::Won);
+    // The hint would only peek out from behind the shrunken board.
+    EXPECT_FALSE(shows("Swipe the tiles into order"));
     const int moves = board().MoveCount;
     const Vec2 lastTile = board().tileList[7]->object().position();
     drag({atScreen(lastTile), atScreen(lastTile + Vec2{200, 0})});

@@ -53,8 +53,9 @@ void buildScene(Object& scene) {
     addNextGameIcon(scene);
 
     Canvas& canvas = addCanvas(scene, "Hud");
-    kit::pill(canvas, "Prompt", "Swipe the tiles into order", {.at = {0, 630}, .size = {820, 100}},
-              {.hue = kit::cream});
+    Text& prompt = kit::pill(canvas, "Prompt", "Swipe the tiles into order", {.at = {0, 630}, .size = {820, 100}},
+                             {.hue = kit::cream});
+    ui.prompt = *prompt.object().parent();
     kit::button(canvas, "Restart", {.at = {0, -640}, .size = {460, 140}},
                 {.label = "Restart", .icon = "kit/replay", .hue = kit::amber})
         .onClick(ui, &UIController::OnClickRestart);

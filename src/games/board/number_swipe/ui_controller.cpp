@@ -39,6 +39,7 @@ void UIController::onDisable() {
 }
 
 Routine UIController::ShowWinScreen() {
+    if (prompt) prompt->setActive(false);
     tween::anchoredMove(Board, RectPos->rect().anchoredPosition(), boardMoveTime).ease(Ease::Linear);
     tween::scale(Board, RectPos->scale(), boardShrinkTime).ease(Ease::Linear);
     co_await seconds(panelDelay);

@@ -28,6 +28,8 @@ public:
     /// The board's frame, and the pose that it takes to make room for the result.
     Ref<Object> Board;
     Ref<Object> RectPos;
+    /// The hint above the board; it goes once the puzzle is solved, as the board moves up over it.
+    Ref<Object> prompt;
 
 private:
     void start() override;
