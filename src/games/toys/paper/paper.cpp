@@ -1,9 +1,13 @@
 #include "games/toys/paper/paper.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/painter.hpp"
+#include "engine/tween/tween.hpp"
+#include "kit/effects.hpp"
+#include "shell/audio/sound_manager.hpp"
 
 namespace fb::paper {
 namespace {
@@ -11,6 +15,16 @@ namespace {
 constexpr int cells = 12;
 constexpr float bendPerUnit = 0.1f;
 const Vec3 shadowOffset{0.14f, -0.2f, 0};
+
+constexpr float swallowTime = 0.35f;
+constexpr float comeBackTime = 0.4f;
+
+kit::BurstLook paperScraps() {
+    return {.kind = kit::Burst::Confetti,
+            .colors = {colors::white, kit::cream.main, kit::sky.light, kit::coral.light, kit::mint.light},
+            .radius = 230,
+            .count = 16};
+}
 
 std::vector<int> gridTriangles() {
     std::vector<int> indices;
@@ -54,23 +68,61 @@ void Paper::start() {
     sheet_ = object().require<SheetRenderer>();
     paperCollider = object().require<BoxCollider>();
     sheet_->paperMaterial.shader = distortionShader;
+    sheetSprite_ = sheet_->sprite;
+    startPosition_ = object().position();
 }
 
 void Paper::update() {
     if (input::touches().empty()) return;
     const input::Touch& touch = input::touches().front();
     const Vec2 point = Camera::main().screenToWorld(touch.position);
-    if (touch.phase == input::Phase::Began) touchStartPos = point;
-    if (touch.phase != input::Phase::Moved) return;
+    if (touch.phase == input::Phase::Began) {
+        touchStartPos = point;
+        held_ = !crushed_;
+    }
+    if (touch.phase != input::Phase::Moved || !held_) return;
 
-    object().moveBy(point - touchStartPos);
+    object().setPosition(keptOnScreen(Vec2{object().position()} + point - touchStartPos));
     sheet_->paperMaterial._Distortion = {(point - Vec2{object().position()}) * bendPerUnit, 0, 0};
     touchStartPos = point;
+}
+
+Vec2 Paper::keptOnScreen(Vec2 position) const {
+    const Camera& camera = Camera::main();
+    const Vec2 half = sheet_->drawnSize() / 2.f;
+    const Vec2 lowest = camera.screenToWorld({0, kit::bannerHeight}) + half;
+    const Vec2 highest = camera.screenToWorld(screen::size()) - half;
+    return glm::min(glm::max(position, lowest), highest);
+}
+
+void Paper::onTriggerEnter(Collider2D& other) {
+    if (crushed_ || !other.object().hasTag(crusherTag)) return;
+    CrushPaper();
+    run(beEatenAndRenewed(other));
 }
 
 void Paper::CrushPaper() {
     sheet_->sprite = crushedPaperSprite;
     paperCollider->setEnabled(false);
+    sheet_->paperMaterial._Distortion = Vec4{0};
+    crushed_ = true;
+    held_ = false;
+}
+
+Routine Paper::beEatenAndRenewed(Ref<Collider2D> mouth) {
+    SoundManager::Instance->playPizzaEatSound();
+    tween::move(object(), mouth->bounds().centre(), swallowTime).ease(Ease::InQuad);
+    co_await tween::scale(object(), 0.f, swallowTime).ease(Ease::InBack);
+    kit::burst(Vec3{mouth->bounds().centre(), 0}, paperScraps());
+    kit::bump(mouth->object(), 0.12f);
+
+    co_await seconds(renewDelay);
+    object().setPosition(startPosition_);
+    sheet_->sprite = sheetSprite_;
+    crushed_ = false;
+    paperCollider->setEnabled(true);
+    SoundManager::Instance->PlayPageFlipSound();
+    co_await tween::scale(object(), 1.f, comeBackTime).ease(Ease::OutBack);
 }
 
 void PaperCrusher::update() {

@@ -20,8 +20,10 @@ void buildScene(Object& scene) {
     sheet.add<Paper>().crushedPaperSprite = "paper/crushed";
     sheet.add<TouchEvents>().down.subscribe([] { SoundManager::Instance->PlayPageFlipSound(); });
 
-    Object& crusher = addSprite(scene, "paper/crusher", {.at = {-2.5f, -5.15f}, .order = 1}).object().setTag("Crusher");
-    addBoxCollider(crusher, {4.8f, 3.4f}, {.trigger = true});
+    Object& crusher =
+        addSprite(scene, "paper/crusher", {.at = {-2.5f, -5.15f}, .order = 1}).object().setTag(std::string{crusherTag});
+    // Only the toothy mouth eats the sheet, not the eyes above it.
+    addBoxCollider(crusher, {3.6f, 1.4f}, {.offset = {0, -0.5f}, .trigger = true});
     crusher.add<PaperCrusher>();
 
     kit::hand(addCanvas(scene, "Hint"), {.path = {{120, 300}, {260, 0}},
