@@ -82,7 +82,8 @@ void bindAt(sqlite3_stmt* statement, int index, const std::string& value) {
 }
 
 Entries readAll(sqlite3* connection) {
-    const Statement verdict = prepare(connection, "PRAGMA quick_check(1)");
+    // The full check, since the quick one passes rows out of key order, where a write would add a second row.
+    const Statement verdict = prepare(connection, "PRAGMA integrity_check(1)");
     check(sqlite3_step(verdict.get()));
     if (textAt(verdict.get(), 0) != "ok") throw Failure(SQLITE_CORRUPT);
 

@@ -88,6 +88,29 @@ TEST_F(Settings, ADamagedFileIsSetAside) {
     }
 }
 
+TEST_F(Settings, RowsOutOfKeyOrderAreDamage) {
+    {
+        const Store store(directory.path());
+        setInt("Blood", 1);
+        setInt("Coins", 250);
+    }
+    // An edit that renames a key in place, so that its row lies out of order with the same key as another.
+    const std::string file = directory / "settings.db";
+    std::ifstream original(file, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(original), {});
+    original.close();
+    bytes.replace(bytes.find("Coins"), 5, "Blood");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_THAT(messagesOf([&] { EXPECT_EQ(storedScore(), -1); }), HasSubstr("damaged"));
+    {
+        const Store store(directory.path());
+        setInt("Blood", 3);
+    }
+    const Store store(directory.path());
+    EXPECT_EQ(getInt("Blood"), 3);
+}
+
 TEST_F(Settings, AnUnusableDirectoryIsReportedOnceAndPlayGoesOn) {
     std::ofstream(directory / "file") << "in the way";
     const std::string messages = messagesOf([&] {
