@@ -1,4 +1,5 @@
 #include "modes/zorb/levels/level.hpp"
+#include "modes/zorb/levels/level_template.hpp"
 #include "modes/zorb/shell/persistent_state.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
 #include "zorb_test.hpp"
@@ -251,6 +252,19 @@ TEST_F(Zorb, TheIntroductionHoldsThePenBack) {
     wait(1);
     win();
     EXPECT_EQ(reported("Fail_Count"), 0);
+}
+
+TEST_F(Zorb, AnActWhoseThingIsMissingIsAnErrorThatNamesTheFile) {
+    // Level 13 without the face that its act moves.
+    constexpr auto file = "zorb/levels/13.json";
+    const std::string text = R"({"name": "Lemonade", "caption": "So thirsty!", "setting": "beach",
+        "stroke": "M50 22 L50 9 64 9", "dots": 3, "sound": "sip", "act": "introduction",
+        "things": [{"picture": "cup-with-straw", "gap": "M40 0 L70 0 70 22 40 22Z", "held": true}]})";
+    begin(0);
+    const Level level = Level::read(Data::parse(text, file));
+    Object& root = scenes::root().addChild("Lemonade");
+    EXPECT_THAT([&] { buildLevel(root, level, file); }, testing::ThrowsMessage<AssetError>(testing::AllOf(
+                                                            testing::HasSubstr(file), testing::HasSubstr("Drinker"))));
 }
 
 TEST_F(Zorb, TheHookCatchesItsFish) {
