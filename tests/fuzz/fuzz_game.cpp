@@ -42,6 +42,8 @@ void playAfresh(const std::string& scene, const std::vector<std::string>& files)
         }
     }
     checkFaults(files);
+    // Between inputs nothing runs, so that the end of the program finds no game to tear down.
+    harness.quit();
 }
 
 } // namespace fb::fuzz

@@ -81,5 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.open(games()[std::hash<std::string>{}(input) % games().size()]);
     game.frames(60);
     fuzz::checkFaults({});
+    game.quit();
     return 0;
 }

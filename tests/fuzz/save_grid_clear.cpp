@@ -28,10 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The screen may have cleared or replaced the save by now.
     const GameProgressManager& saves = *GameProgressManager::Instance;
     game.set(savedKey, fuzz::text(data, size));
-    if (!saves.GetPreviousSessionData()) return 0;
+    if (!saves.GetPreviousSessionData()) {
+        game.quit();
+        return 0;
+    }
 
     saves.SaveGame();
     if (!saves.GetPreviousSessionData()) fuzz::finding("a save that was taken up was saved in a form that is refused");
     fuzz::checkFaults({});
+    game.quit();
     return 0;
 }
