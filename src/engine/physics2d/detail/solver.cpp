@@ -1,9 +1,9 @@
-#include "engine/physics2d/solver.hpp"
+#include "engine/physics2d/detail/solver.hpp"
 
 #include "engine/core/clock.hpp"
 #include "engine/physics/smoothing.hpp"
 #include "engine/physics/stepping.hpp"
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 namespace fb::physics2d {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 namespace fb::physics2d {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics2d/joint_solver.hpp"
+#include "engine/physics2d/detail/joint_solver.hpp"
 
 namespace fb::physics2d {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics2d/geometry.hpp"
+#include "engine/physics2d/detail/geometry.hpp"
 
 #include <box2d/box2d.h>
 

@@ -1,7 +1,7 @@
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 #include "engine/core/scene.hpp"
-#include "engine/physics2d/solver.hpp"
+#include "engine/physics2d/detail/solver.hpp"
 #include "engine/physics2d/system.hpp"
 
 namespace fb::physics2d {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.hpp"
-#include "engine/physics2d/geometry.hpp"
+#include "engine/physics2d/detail/geometry.hpp"
 
 /// Between the scene's tree, with its scales, mirrors and third dimension, and the flat rigid frames of physics.
 namespace fb::physics2d {

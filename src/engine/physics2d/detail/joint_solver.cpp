@@ -1,8 +1,8 @@
-#include "engine/physics2d/joint_solver.hpp"
+#include "engine/physics2d/detail/joint_solver.hpp"
 
 #include "engine/core/clock.hpp"
 #include "engine/physics/stepping.hpp"
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 namespace fb::physics2d {
 namespace {

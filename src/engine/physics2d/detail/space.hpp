@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/contact_ledger.hpp"
-#include "engine/physics2d/records.hpp"
+#include "engine/physics2d/detail/records.hpp"
 
 class b2DynamicTree;
 

@@ -1,4 +1,4 @@
-#include "engine/physics2d/geometry.hpp"
+#include "engine/physics2d/detail/geometry.hpp"
 
 #include <box2d/b2_distance.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics2d/native.hpp"
-#include "engine/physics2d/records.hpp"
+#include "engine/physics2d/detail/native.hpp"
+#include "engine/physics2d/detail/records.hpp"
 
 #include <map>
 

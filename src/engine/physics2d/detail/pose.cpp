@@ -1,4 +1,4 @@
-#include "engine/physics2d/pose.hpp"
+#include "engine/physics2d/detail/pose.hpp"
 
 #include <glm/matrix.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/physics2d/collider.hpp"
+#include "engine/physics2d/detail/pose.hpp"
 #include "engine/physics2d/joint.hpp"
-#include "engine/physics2d/pose.hpp"
 
 class b2Body;
 class b2Fixture;

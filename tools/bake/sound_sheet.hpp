@@ -1,0 +1,38 @@
+#pragma once
+
+#include "bake/likeness.hpp"
+#include "bake/studio.hpp"
+#include "engine/assets/manifest.hpp"
+
+#include <optional>
+
+namespace fb::bake {
+
+/// A baked clip with what is known of how it sounds.
+struct HeardClip {
+    /// "folder/name".
+    std::string name;
+    fs::path file;
+    assets::ClipEntry entry;
+    SoundPrint print;
+    /// The most alike clip of its folder, numbered variants of it excepted.
+    std::optional<LookAlike> nearest;
+};
+
+/// What the bake made of the clips whose names begin with `prefix`, in name order.
+struct Hearing {
+    std::vector<HeardClip> clips;
+    /// Within the folders of those clips.
+    std::vector<LookAlike> lookAlikes;
+};
+
+/// Bakes, then hears every clip of each folder that a clip beginning with `prefix` belongs to.
+Hearing hear(const Folders& folders, const std::string& prefix);
+
+/// A PNG that shows each clip with its figures, folder by folder, and names the look-alikes.
+std::string soundSheet(const Studio& studio, const Hearing& hearing);
+
+/// One line of figures for each clip, as a Markdown table.
+std::string soundTable(const Hearing& hearing);
+
+} // namespace fb::bake
