@@ -15,8 +15,9 @@ struct HeardClip {
     std::string name;
     fs::path file;
     assets::ClipEntry entry;
-    /// Empty where its recipe does not say.
+    /// As its recipe names it; "music" for a tune.
     std::string role;
+    bool loops = false;
     Figures figures;
     SoundPrint print;
     /// The most alike clip of its folder, numbered variants of it excepted.
