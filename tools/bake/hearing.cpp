@@ -9,10 +9,6 @@ namespace fb::bake {
 
 namespace {
 
-std::string_view withoutFolder(std::string_view clip) {
-    return clip.substr(clip.find('/') + 1);
-}
-
 /// Takes from the sources of a folder's clips whether each loops, and its role.
 void readRecipes(const Folders& folders, std::string_view folder, std::map<std::string, HeardClip>& clips) {
     for (const fs::path& file : filesBelow(folders.content / folder / "sounds")) {
@@ -82,24 +78,14 @@ float loudnessOf(const HeardClip& clip) {
     return isMusic(clip) ? clip.figures.integrated : clip.figures.loudest;
 }
 
-std::string soundTable(const Hearing& hearing) {
-    std::string table = "# Every clip\n\nMade by `fiddlebox-bake sounds`; [sound.md](sound.md) explains the figures. "
-                        "Loudness is at the loudest 400 ms of an effect, and over the whole of a music track.\n\n"
-                        "| Clip | Role | Loudness | True peak | Length | Most alike | Likeness |\n"
-                        "|---|---|--:|--:|--:|---|--:|\n";
-    for (const HeardClip& clip : hearing.clips) {
-        table +=
-            fmt::format("| {} | {} | {:.1f} LUFS{} | {:.1f} dBTP | {:.2f} s | ", clip.name, clip.role, loudnessOf(clip),
-                        isMusic(clip) ? " whole" : "", clip.figures.truePeak, clip.figures.seconds);
-        table += clip.nearest ? fmt::format("{} | {:.2f}{} |\n", withoutFolder(clip.nearest->other),
-                                            clip.nearest->score, clip.nearest->score > lookAlikeAbove ? " !" : "")
-                              : " | |\n";
+std::map<std::string, LookAlike, std::less<>> mostAlikeOfEachFolder(const std::vector<HeardClip>& clips) {
+    std::map<std::string, LookAlike, std::less<>> best;
+    for (const HeardClip& clip : clips) {
+        if (!clip.nearest) continue;
+        const auto [found, isNew] = best.try_emplace(std::string(folderOf(clip.name)), *clip.nearest);
+        if (!isNew && clip.nearest->score > found->second.score) found->second = *clip.nearest;
     }
-    table += fmt::format("\n{} look-alike pairs, above {}:\n", hearing.lookAlikes.size(), lookAlikeAbove);
-    for (const LookAlike& pair : hearing.lookAlikes) {
-        table += fmt::format("\n- {} and {}: {:.2f}", pair.clip, withoutFolder(pair.other), pair.score);
-    }
-    return table + "\n";
+    return best;
 }
 
 } // namespace fb::bake
