@@ -1,7 +1,7 @@
-#include "engine/physics3d/space.hpp"
+#include "engine/physics3d/detail/space.hpp"
 
 #include "engine/core/per_run.hpp"
-#include "engine/physics3d/solver.hpp"
+#include "engine/physics3d/detail/solver.hpp"
 #include "engine/physics3d/system.hpp"
 
 namespace fb::physics3d {

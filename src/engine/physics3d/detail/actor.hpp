@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics3d/space.hpp"
+#include "engine/physics3d/detail/space.hpp"
 
 #include <btBulletDynamicsCommon.h>
 

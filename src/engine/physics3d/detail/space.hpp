@@ -2,8 +2,8 @@
 
 #include "engine/physics/contact_ledger.hpp"
 #include "engine/physics3d/collider.hpp"
+#include "engine/physics3d/detail/solid.hpp"
 #include "engine/physics3d/joint.hpp"
-#include "engine/physics3d/solid.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,4 +1,4 @@
-#include "engine/physics3d/solver.hpp"
+#include "engine/physics3d/detail/solver.hpp"
 
 #include "engine/core/clock.hpp"
 #include "engine/physics/smoothing.hpp"

@@ -1,4 +1,4 @@
-#include "engine/physics3d/actor.hpp"
+#include "engine/physics3d/detail/actor.hpp"
 
 #include "engine/physics/stepping.hpp"
 

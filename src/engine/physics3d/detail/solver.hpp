@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics3d/actor.hpp"
+#include "engine/physics3d/detail/actor.hpp"
 
 namespace fb::physics3d {
 

@@ -1,4 +1,4 @@
-#include "engine/physics3d/solid.hpp"
+#include "engine/physics3d/detail/solid.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
