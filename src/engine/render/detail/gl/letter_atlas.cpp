@@ -1,7 +1,7 @@
-#include "engine/render/gl/letter_atlas.hpp"
+#include "engine/render/detail/gl/letter_atlas.hpp"
 
-#include "engine/render/font.hpp"
-#include "engine/render/gl/texture_cache.hpp"
+#include "engine/render/detail/font.hpp"
+#include "engine/render/detail/gl/texture_cache.hpp"
 
 namespace fb::gl {
 

@@ -1,4 +1,4 @@
-#include "engine/render/frame.hpp"
+#include "engine/render/detail/frame.hpp"
 
 #include <algorithm>
 

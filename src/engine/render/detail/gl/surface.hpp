@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.hpp"
-#include "engine/render/gl/device.hpp"
+#include "engine/render/detail/gl/device.hpp"
 
 #include <glm/vec2.hpp>
 

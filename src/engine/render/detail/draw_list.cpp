@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.hpp"
+#include "engine/render/detail/draw_list.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh3d/solid_batch.hpp"
+#include "engine/render/mesh3d/detail/solid_batch.hpp"
 
 #include <glm/matrix.hpp>
 

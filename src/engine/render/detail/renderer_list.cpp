@@ -1,4 +1,4 @@
-#include "engine/render/renderer_list.hpp"
+#include "engine/render/detail/renderer_list.hpp"
 
 #include "engine/core/per_run.hpp"
 

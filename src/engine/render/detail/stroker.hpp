@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/geometry.hpp"
+#include "engine/render/detail/geometry.hpp"
 #include "engine/render/styles.hpp"
 
 namespace fb::render {

@@ -1,4 +1,4 @@
-#include "engine/render/rich_text.hpp"
+#include "engine/render/detail/rich_text.hpp"
 
 #include "engine/core/color_text.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/sprite.hpp"
-#include "engine/render/gl/device.hpp"
+#include "engine/render/detail/gl/device.hpp"
 #include "engine/render/text_layout.hpp"
 
 #include <unordered_map>

@@ -1,12 +1,12 @@
-#include "engine/render/scene_painting.hpp"
+#include "engine/render/detail/scene_painting.hpp"
 
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/frame.hpp"
-#include "engine/render/gl/device.hpp"
+#include "engine/render/detail/frame.hpp"
+#include "engine/render/detail/gl/device.hpp"
+#include "engine/render/detail/renderer_list.hpp"
 #include "engine/render/painter.hpp"
-#include "engine/render/renderer_list.hpp"
 #include "engine/render/sprite_renderer.hpp"
 
 #include <glm/ext/matrix_clip_space.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.hpp"
-#include "engine/render/draw_list.hpp"
+#include "engine/render/detail/draw_list.hpp"
 
 #include <deque>
 

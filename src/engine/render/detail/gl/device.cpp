@@ -1,4 +1,4 @@
-#include "engine/render/gl/device.hpp"
+#include "engine/render/detail/gl/device.hpp"
 
 #include <array>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "engine/render/stroker.hpp"
+#include "engine/render/detail/stroker.hpp"
 
 #include <algorithm>
 #include <cmath>

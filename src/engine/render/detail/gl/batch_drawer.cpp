@@ -1,7 +1,7 @@
-#include "engine/render/gl/batch_drawer.hpp"
+#include "engine/render/detail/gl/batch_drawer.hpp"
 
-#include "engine/render/font.hpp"
-#include "engine/render/gl/letter_atlas.hpp"
+#include "engine/render/detail/font.hpp"
+#include "engine/render/detail/gl/letter_atlas.hpp"
 
 #include <fmt/format.h>
 

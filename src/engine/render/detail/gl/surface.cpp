@@ -1,6 +1,6 @@
-#include "engine/render/gl/surface.hpp"
+#include "engine/render/detail/gl/surface.hpp"
 
-#include "engine/render/gl/texture_cache.hpp"
+#include "engine/render/detail/gl/texture_cache.hpp"
 
 #include <fmt/format.h>
 

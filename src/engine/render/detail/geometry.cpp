@@ -1,4 +1,4 @@
-#include "engine/render/geometry.hpp"
+#include "engine/render/detail/geometry.hpp"
 
 #include <algorithm>
 #include <array>

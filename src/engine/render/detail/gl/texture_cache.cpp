@@ -1,4 +1,4 @@
-#include "engine/render/gl/texture_cache.hpp"
+#include "engine/render/detail/gl/texture_cache.hpp"
 
 #include "engine/assets/pixel_buffer.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/render/font.hpp"
+#include "engine/render/detail/font.hpp"
 
 #include "engine/assets/assets.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/draw_list.hpp"
-#include "engine/render/gl/device.hpp"
+#include "engine/render/detail/draw_list.hpp"
+#include "engine/render/detail/gl/device.hpp"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/texture.hpp"
-#include "engine/render/gl/device.hpp"
+#include "engine/render/detail/gl/device.hpp"
 
 #include <unordered_map>
 
