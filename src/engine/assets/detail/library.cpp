@@ -1,4 +1,4 @@
-#include "engine/assets/library.hpp"
+#include "engine/assets/detail/library.hpp"
 
 #include "engine/assets/asset_error.hpp"
 #include "engine/assets/baked_files.hpp"
