@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/mixer.hpp"
+#include "engine/audio/detail/mixer.hpp"
 
 #include <memory>
 #include <span>

@@ -1,8 +1,8 @@
-#include "engine/audio/mixer.hpp"
+#include "engine/audio/detail/mixer.hpp"
 
 #include "engine/assets/baked_files.hpp"
 #include "engine/audio/audio.hpp"
-#include "engine/audio/device.hpp"
+#include "engine/audio/detail/device.hpp"
 #include "engine/core/system.hpp"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/audio/device.hpp"
+#include "engine/audio/detail/device.hpp"
 
 #include "engine/assets/baked_files.hpp"
 #include "engine/core/log.hpp"
