@@ -1,4 +1,4 @@
-#include "engine/host/window_input.hpp"
+#include "engine/host/detail/window_input.hpp"
 
 #include "engine/core/screen.hpp"
 #include "engine/host/letterbox.hpp"
