@@ -1,4 +1,4 @@
-#include "engine/settings/database.hpp"
+#include "engine/settings/detail/database.hpp"
 
 #include "engine/core/log.hpp"
 
