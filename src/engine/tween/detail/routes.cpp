@@ -1,4 +1,4 @@
-#include "engine/tween/routes.hpp"
+#include "engine/tween/detail/routes.hpp"
 
 #include "engine/core/per_run.hpp"
 #include "engine/core/random.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/timeline.hpp"
+#include "engine/tween/detail/timeline.hpp"
 #include "engine/tween/tween.hpp"
 
 /// The ways of getting from a start value to an end value other than straight.

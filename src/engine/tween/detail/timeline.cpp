@@ -1,4 +1,4 @@
-#include "engine/tween/timeline.hpp"
+#include "engine/tween/detail/timeline.hpp"
 
 #include "engine/core/system.hpp"
 
