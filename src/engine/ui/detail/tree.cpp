@@ -1,4 +1,4 @@
-#include "engine/ui/tree.hpp"
+#include "engine/ui/detail/tree.hpp"
 
 #include "engine/render/painter.hpp"
 
