@@ -1,4 +1,4 @@
-#include "engine/core/world.hpp"
+#include "engine/core/detail/world.hpp"
 
 #include "engine/core/clock.hpp"
 #include "engine/core/per_run.hpp"
