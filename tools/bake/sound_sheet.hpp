@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/likeness.hpp"
+#include "bake/measure.hpp"
 #include "bake/studio.hpp"
 #include "engine/assets/manifest.hpp"
 
@@ -14,6 +15,9 @@ struct HeardClip {
     std::string name;
     fs::path file;
     assets::ClipEntry entry;
+    /// Empty where its recipe does not say.
+    std::string role;
+    Figures figures;
     SoundPrint print;
     /// The most alike clip of its folder, numbered variants of it excepted.
     std::optional<LookAlike> nearest;
@@ -28,6 +32,10 @@ struct Hearing {
 
 /// Bakes, then hears every clip of each folder that a clip beginning with `prefix` belongs to.
 Hearing hear(const Folders& folders, const std::string& prefix);
+
+/// Music is measured over its whole length, an effect at its loudest.
+bool isMusic(const HeardClip& clip);
+float loudnessOf(const HeardClip& clip);
 
 /// A PNG that shows each clip with its figures, folder by folder, and names the look-alikes.
 std::string soundSheet(const Studio& studio, const Hearing& hearing);
