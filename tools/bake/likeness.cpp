@@ -223,8 +223,15 @@ std::vector<LookAlike> lookAlikes(const std::vector<LookAlike>& pairs) {
 
 Signal readClip(const fs::path& file) {
     const Scratch scratch;
-    run({"sox", "-R", file.string(), "-t", "f32", "-c", "1", "-r", std::to_string(sampleRate), scratch / "out.f32"});
+    run({"sox", "-R", file.string(), "-t", "f32", "-r", std::to_string(sampleRate), scratch / "out.f32"});
     return readSignal(scratch / "out.f32");
+}
+
+Signal monoOf(const Signal& signal, int channels) {
+    const auto count = static_cast<std::size_t>(channels);
+    Signal mono(signal.size() / count);
+    for (std::size_t i = 0; i < mono.size() * count; ++i) mono[i / count] += signal[i] / static_cast<float>(count);
+    return mono;
 }
 
 } // namespace fb::bake

@@ -53,7 +53,10 @@ std::map<std::string, LookAlike> mostAlike(const std::vector<LookAlike>& pairs);
 /// The pairs that score above `lookAlikeAbove` and are not numbered variants, the most alike first.
 std::vector<LookAlike> lookAlikes(const std::vector<LookAlike>& pairs);
 
-/// A baked clip as one channel at the game's rate.
+/// A baked clip at the game's rate, its channels interleaved.
 Signal readClip(const fs::path& file);
+
+/// The channels of a signal mixed into one.
+Signal monoOf(const Signal& signal, int channels);
 
 } // namespace fb::bake
