@@ -213,11 +213,4 @@ float secondsOf(const assets::ClipEntry& clip) {
     return static_cast<float>(clip.frames) / assets::sampleRate;
 }
 
-std::string spectrogram(const fs::path& clip) {
-    const Scratch scratch;
-    run({"sox", clip.string(), "-n",  "remix", "1",   "rate", "22k", "pad", "0",   "0.05", "spectrogram",
-         "-r",  "-x",          "220", "-y",    "129", "-z",   "75",  "-Z",  "-10", "-o",   scratch / "out.png"});
-    return readFile(scratch / "out.png");
-}
-
 } // namespace fb::bake

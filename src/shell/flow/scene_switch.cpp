@@ -2,7 +2,6 @@
 #include "engine/core/core.hpp"
 #include "engine/ui/ui.hpp"
 #include "monetization/monetization.hpp"
-#include "monetization/runtime/core/thread_dispatcher.hpp"
 #include "shell/flow/game_hooks.hpp"
 #include "shell/flow/game_manager.hpp"
 #include "shell/flow/scene_names.hpp"

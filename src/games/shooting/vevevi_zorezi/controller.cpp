@@ -4,7 +4,6 @@
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
 #include "games/shooting/vevevi_zorezi/level_manager.hpp"
 #include "monetization/monetization.hpp"
-#include "monetization/runtime/core/thread_dispatcher.hpp"
 #include "shell/shell.hpp"
 
 #include <charconv>
