@@ -1,3 +1,4 @@
+#include "bake/checks.hpp"
 #include "bake/midi.hpp"
 #include "bake/score.hpp"
 #include "bake/sounds.hpp"
@@ -129,15 +130,23 @@ private:
     }
 
     static Signal tone(const Layer& layer, Sweep pitch, float length) {
-        const std::string hertz =
-            pitch.from == pitch.to ? fmt::format("{}", pitch.from) : fmt::format("{}/{}", pitch.from, pitch.to);
-        return throughSox({}, {"synth", fmt::format("{}s", samplesIn(length)), layer.wave, hertz, "gain", "-6"});
+        Signal signal;
+        if (layer.soxSource.empty()) {
+            signal = oscillate(layer.wave, pitch, samplesIn(length));
+        } else if (pitch.from != pitch.to) {
+            fail("{} cannot glide", layer.soxSource);
+        } else {
+            signal = throughSox({}, {"synth", fmt::format("{}s", samplesIn(length)), layer.soxSource,
+                                     fmt::format("{}", pitch.from), "gain", "-6"});
+        }
+        checkPitch(signal, pitch);
+        return signal;
     }
 
     /// Sox's repeatable noise always begins alike, so each layer takes a different stretch of it.
     Signal noise(const Layer& layer, float length) {
         const std::size_t skipped = samplesIn(1 + stray());
-        return throughSox({}, {"synth", fmt::format("{}s", skipped + samplesIn(length)), layer.wave, "gain", "-6",
+        return throughSox({}, {"synth", fmt::format("{}s", skipped + samplesIn(length)), layer.soxSource, "gain", "-6",
                                "trim", fmt::format("{}s", skipped)});
     }
 

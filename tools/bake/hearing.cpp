@@ -1,4 +1,5 @@
 #include "bake/bake.hpp"
+#include "bake/score.hpp"
 #include "bake/sound_sheet.hpp"
 #include "bake/sounds.hpp"
 
@@ -8,13 +9,29 @@ namespace fb::bake {
 
 namespace {
 
-std::string_view withoutFolder(std::string_view clip) {
-    return clip.substr(clip.find('/') + 1);
+/// Takes from the sources of a folder's clips whether each loops, and its role.
+void readRecipes(const Folders& folders, std::string_view folder, std::map<std::string, HeardClip>& clips) {
+    for (const fs::path& file : filesBelow(folders.content / folder / "sounds")) {
+        const auto heard = [&](std::string_view name) -> HeardClip* {
+            const auto found = clips.find(fmt::format("{}/{}", folder, name));
+            return found == clips.end() ? nullptr : &found->second;
+        };
+        if (file.extension() == ".abc") {
+            if (HeardClip* clip = heard(file.stem().string())) {
+                clip->role = "music";
+                clip->loops = true;
+            }
+            continue;
+        }
+        for (const Score& score : parseScores(readFile(file), file.string())) {
+            if (HeardClip* clip = heard(score.name)) clip->loops = score.loop.has_value();
+        }
+    }
 }
 
 void listen(HeardClip& clip) {
     const Signal signal = readClip(clip.file);
-    clip.figures = measure(signal, clip.entry.channels, isMusic(clip));
+    clip.figures = measure(signal, clip.entry.channels, clip.loops);
     clip.print = printOf(monoOf(signal, clip.entry.channels));
 }
 
@@ -28,11 +45,14 @@ Hearing hear(const Folders& folders, const std::string& prefix) {
     }
     if (wanted.empty()) fail("no clip's name begins with {}", prefix);
 
-    std::vector<HeardClip> all;
+    std::map<std::string, HeardClip> byName;
     for (const auto& [name, clip] : manifest.clips) {
         if (wanted.contains(folderOf(name)))
-            all.push_back({.name = name, .file = folders.output / clip.file, .entry = clip});
+            byName[name] = {.name = name, .file = folders.output / clip.file, .entry = clip};
     }
+    for (const std::string_view folder : wanted) readRecipes(folders, folder, byName);
+    std::vector<HeardClip> all;
+    for (auto& [name, clip] : byName) all.push_back(std::move(clip));
     inParallel(all.size(), [&](std::size_t i) { within(all[i].name, [&] { listen(all[i]); }); });
 
     std::map<std::string, SoundPrint> prints;
@@ -51,31 +71,21 @@ Hearing hear(const Folders& folders, const std::string& prefix) {
 }
 
 bool isMusic(const HeardClip& clip) {
-    return clip.role == "music" || clip.entry.channels > 1;
+    return clip.role == "music";
 }
 
 float loudnessOf(const HeardClip& clip) {
     return isMusic(clip) ? clip.figures.integrated : clip.figures.loudest;
 }
 
-std::string soundTable(const Hearing& hearing) {
-    std::string table = "# Every clip\n\nMade by `fiddlebox-bake sounds`; [sound.md](sound.md) explains the figures. "
-                        "Loudness is at the loudest 400 ms of an effect, and over the whole of a music track.\n\n"
-                        "| Clip | Role | Loudness | True peak | Length | Most alike | Likeness |\n"
-                        "|---|---|--:|--:|--:|---|--:|\n";
-    for (const HeardClip& clip : hearing.clips) {
-        table +=
-            fmt::format("| {} | {} | {:.1f} LUFS{} | {:.1f} dBTP | {:.2f} s | ", clip.name, clip.role, loudnessOf(clip),
-                        isMusic(clip) ? " whole" : "", clip.figures.truePeak, clip.figures.seconds);
-        table += clip.nearest ? fmt::format("{} | {:.2f}{} |\n", withoutFolder(clip.nearest->other),
-                                            clip.nearest->score, clip.nearest->score > lookAlikeAbove ? " !" : "")
-                              : " | |\n";
+std::map<std::string, LookAlike, std::less<>> mostAlikeOfEachFolder(const std::vector<HeardClip>& clips) {
+    std::map<std::string, LookAlike, std::less<>> best;
+    for (const HeardClip& clip : clips) {
+        if (!clip.nearest) continue;
+        const auto [found, isNew] = best.try_emplace(std::string(folderOf(clip.name)), *clip.nearest);
+        if (!isNew && clip.nearest->score > found->second.score) found->second = *clip.nearest;
     }
-    table += fmt::format("\n{} look-alike pairs, above {}:\n", hearing.lookAlikes.size(), lookAlikeAbove);
-    for (const LookAlike& pair : hearing.lookAlikes) {
-        table += fmt::format("\n- {} and {}: {:.2f}", pair.clip, withoutFolder(pair.other), pair.score);
-    }
-    return table + "\n";
+    return best;
 }
 
 } // namespace fb::bake

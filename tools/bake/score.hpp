@@ -12,8 +12,9 @@ enum class SourceKind { Tone, Noise, Instrument, Drum };
 struct Layer {
     int line = 0;
     SourceKind kind = SourceKind::Tone;
-    /// The waveform as sox knows it.
-    std::string wave;
+    Wave wave = Wave::Sine;
+    /// A source that sox plays, as sox names it: `pluck`, which is a tone too, or a noise. Empty for `wave`.
+    std::string soxSource;
     int instrument = 0;
     /// A tone's pitches, or an instrument's or drum's keys, one list for each step. An empty list is a rest.
     std::vector<std::vector<Sweep>> pitches;

@@ -38,6 +38,48 @@ bool seamClicks(const Signal& signal, std::size_t channels) {
     return std::abs(signal.front() - signal[signal.size() - channels]) > audibleStep + 1.5f * ownStep;
 }
 
+/// What takes the corner off a step at the start of each period, `phase` and `step` being fractions of a period.
+double stepSmoothing(double phase, double step) {
+    if (phase < step) {
+        const double t = phase / step;
+        return 2 * t - t * t - 1;
+    }
+    if (phase > 1 - step) {
+        const double t = (phase - 1) / step;
+        return t * t + 2 * t + 1;
+    }
+    return 0;
+}
+
+/// What rounds a corner at the start of each period, where the slope turns by one for each sample.
+double cornerSmoothing(double phase, double step) {
+    if (phase < step) return std::pow(1 - phase / step, 3) / 6;
+    if (phase > 1 - step) return std::pow(1 + (phase - 1) / step, 3) / 6;
+    return 0;
+}
+
+double squareAt(double phase, double step) {
+    return (phase < 0.5 ? 1 : -1) + stepSmoothing(phase, step) - stepSmoothing(std::fmod(phase + 0.5, 1), step);
+}
+
+/// From -1 at the start of a period up to 1 halfway; its slope turns by 8 a period at each corner.
+double triangleAt(double phase, double step) {
+    const double turn = 8 * step;
+    return 1 - 4 * std::abs(phase - 0.5) +
+           turn * (cornerSmoothing(phase, step) - cornerSmoothing(std::fmod(phase + 0.5, 1), step));
+}
+
+/// Where each wave begins: at a zero crossing, but for the square, which has none.
+double startOf(Wave wave) {
+    switch (wave) {
+    case Wave::Saw: return 0.5;
+    case Wave::Triangle:
+    case Wave::Square: return 0.25;
+    case Wave::Sine: break;
+    }
+    return 0;
+}
+
 } // namespace
 
 float Sweep::at(float progress) const {
@@ -69,6 +111,25 @@ std::vector<std::int16_t> toSixteenBits(const Signal& signal) {
     std::vector<std::int16_t> samples;
     for (const float sample : signal) samples.push_back(static_cast<std::int16_t>(std::lround(sample * INT16_MAX)));
     return samples;
+}
+
+Signal oscillate(Wave wave, Sweep hertz, std::size_t samples) {
+    constexpr float level = 0.5f;
+    Signal signal(samples);
+    double phase = startOf(wave);
+    for (std::size_t i = 0; i < samples; ++i) {
+        const double step = hertz.at(progressAt(i, samples)) / sampleRate;
+        double value = 0;
+        switch (wave) {
+        case Wave::Sine: value = std::sin(2 * std::numbers::pi * phase); break;
+        case Wave::Saw: value = 2 * phase - 1 - stepSmoothing(phase, step); break;
+        case Wave::Square: value = squareAt(phase, step); break;
+        case Wave::Triangle: value = triangleAt(phase, step); break;
+        }
+        signal[i] = static_cast<float>(value) * level;
+        phase = std::fmod(phase + step, 1);
+    }
+    return signal;
 }
 
 Signal throughSox(const Signal& signal, const Words& effects) {

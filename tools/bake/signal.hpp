@@ -18,6 +18,8 @@ struct Sweep {
     float at(float progress) const;
 };
 
+enum class Wave { Sine, Triangle, Square, Saw };
+
 enum class FilterKind { LowPass, HighPass, BandPass };
 
 struct Filter {
@@ -36,6 +38,10 @@ float fromDecibels(float decibels);
 float peakOf(std::span<const float> signal);
 Signal readSignal(const fs::path& rawFloats);
 std::vector<std::int16_t> toSixteenBits(const Signal& signal);
+
+/// A tone at half of full scale whose pitch glides as `hertz` does, from the first sample to the last. Its edges are
+/// smoothed to what the sample rate can carry, so that high notes do not fold back as stray low ones.
+Signal oscillate(Wave wave, Sweep hertz, std::size_t samples);
 
 /// Runs sox effects over a mono signal; with an empty signal the first effect must be `synth`.
 Signal throughSox(const Signal& signal, const Words& effects);

@@ -176,11 +176,11 @@ std::string card(const HeardClip& clip, const std::string& spectrogram, int x, i
     return svg + "</g>";
 }
 
-/// Splits words into lines that fit a width at a size.
-std::vector<std::string> wrapped(const Words& pieces, float width, float size) {
+/// Joins pieces of text into lines that fit a width at a size.
+std::vector<std::string> wrapped(const Words& pieces, float width, float size, std::string_view between) {
     std::vector<std::string> lines(1);
     for (const std::string& piece : pieces) {
-        const std::string joined = lines.back().empty() ? piece : lines.back() + "   " + piece;
+        const std::string joined = lines.back().empty() ? piece : fmt::format("{}{}{}", lines.back(), between, piece);
         if (!lines.back().empty() && widthOf(joined, size) > width) {
             lines.push_back(piece);
         } else {
@@ -191,16 +191,15 @@ std::vector<std::string> wrapped(const Words& pieces, float width, float size) {
 }
 
 /// The folder's name, and its look-alikes or else its most alike pair.
-std::string heading(const std::string& folder, const std::vector<const HeardClip*>& clips,
-                    const std::vector<LookAlike>& lookAlikes, float width, int& y) {
+std::string heading(const std::string& folder, std::size_t count, const Hearing& hearing, float width, int& y) {
     std::string svg =
         fmt::format(R"(<text x="{}" y="{}" font-size="{}" font-weight="700" fill="$cream">{})"
-                    R"(<tspan dx="18" font-size="{}" font-weight="500" fill="$sky-light">{} clips</tspan>)"
+                    R"(<tspan dx="18" font-size="{}" font-weight="500" fill="$sky-light">{} clip{}</tspan>)"
                     "</text>",
-                    margin, y + titleSize, titleSize, folder, noteSize, clips.size());
+                    margin, y + titleSize, titleSize, folder, noteSize, count, count == 1 ? "" : "s");
     y += titleSize + 14;
     Words pieces;
-    for (const LookAlike& pair : lookAlikes) {
+    for (const LookAlike& pair : hearing.lookAlikes) {
         if (folderOf(pair.clip) == folder) {
             pieces.push_back(
                 fmt::format("{} and {} {:.2f}", withoutFolder(pair.clip), withoutFolder(pair.other), pair.score));
@@ -208,19 +207,18 @@ std::string heading(const std::string& folder, const std::vector<const HeardClip
     }
     std::string colour = "$coral-light";
     if (pieces.empty()) {
-        const HeardClip* best = nullptr;
-        for (const HeardClip* clip : clips) {
-            if (clip->nearest && (!best || clip->nearest->score > best->nearest->score)) best = clip;
-        }
+        const auto mostAlike = mostAlikeOfEachFolder(hearing.clips);
+        const auto best = mostAlike.find(folder);
         colour = "$mint-light";
-        pieces.push_back(best ? fmt::format("No look-alikes; the most alike pair is {} and {} {:.2f}",
-                                            withoutFolder(best->name), withoutFolder(best->nearest->other),
-                                            best->nearest->score)
-                              : std::string("No look-alikes"));
+        pieces.push_back(best == mostAlike.end()
+                             ? std::string("No look-alikes")
+                             : fmt::format("No look-alikes; the most alike pair is {} and {} {:.2f}",
+                                           withoutFolder(best->second.clip), withoutFolder(best->second.other),
+                                           best->second.score));
     } else {
         pieces.front() = fmt::format("Look-alikes above {}:   {}", lookAlikeAbove, pieces.front());
     }
-    for (const std::string& line : wrapped(pieces, width, noteSize)) {
+    for (const std::string& line : wrapped(pieces, width, noteSize, "   ")) {
         y += noteSize + 8;
         svg +=
             fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="{}">{}</text>)", margin, y, noteSize, colour, line);
@@ -243,15 +241,20 @@ std::string soundSheet(const Studio& studio, const Hearing& hearing) {
     const int columns = static_cast<int>(std::min<std::size_t>(mostColumns, widest));
     const int width = 2 * margin + columns * cardWidth + (columns - 1) * gap;
 
-    std::string body = fmt::format(
-        R"(<text x="{}" y="{}" font-size="{}" fill="$sky-light">Each clip: its spectrogram to 11 kHz, then its level )"
-        R"(from -60 to 0 dBFS over the same time. Look-alikes score above {} on the likeness of docs/sound.md.</text>)",
-        margin, margin + noteSize, noteSize, lookAlikeAbove);
-    int y = margin + noteSize + 24;
+    const std::string legend = fmt::format("Each clip: its spectrogram to 11 kHz, then its level from -60 to 0 dBFS "
+                                           "over the same time. Look-alikes score above {} on the likeness of "
+                                           "docs/sound.md.",
+                                           lookAlikeAbove);
+    std::string body;
+    int y = margin;
+    for (const std::string& line : wrapped(splitWords(legend), static_cast<float>(width - 2 * margin), noteSize, " ")) {
+        y += noteSize + 8;
+        body +=
+            fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="$sky-light">{}</text>)", margin, y, noteSize, line);
+    }
+    y += 24;
     for (const auto& [folder, members] : byFolder) {
-        std::vector<const HeardClip*> clips;
-        for (const std::size_t i : members) clips.push_back(&hearing.clips[i]);
-        body += heading(folder, clips, hearing.lookAlikes, static_cast<float>(width - 2 * margin), y);
+        body += heading(folder, members.size(), hearing, static_cast<float>(width - 2 * margin), y);
         for (std::size_t n = 0; n < members.size(); ++n) {
             const int column = static_cast<int>(n) % columns;
             const int row = static_cast<int>(n) / columns;

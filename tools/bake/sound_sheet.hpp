@@ -15,8 +15,9 @@ struct HeardClip {
     std::string name;
     fs::path file;
     assets::ClipEntry entry;
-    /// Empty where its recipe does not say.
+    /// As its recipe names it; "music" for a tune.
     std::string role;
+    bool loops = false;
     Figures figures;
     SoundPrint print;
     /// The most alike clip of its folder, numbered variants of it excepted.
@@ -37,10 +38,14 @@ Hearing hear(const Folders& folders, const std::string& prefix);
 bool isMusic(const HeardClip& clip);
 float loudnessOf(const HeardClip& clip);
 
+/// For each folder, its most alike pair of clips, numbered variants excepted.
+std::map<std::string, LookAlike, std::less<>> mostAlikeOfEachFolder(const std::vector<HeardClip>& clips);
+
 /// A PNG that shows each clip with its figures, folder by folder, and names the look-alikes.
 std::string soundSheet(const Studio& studio, const Hearing& hearing);
 
-/// One line of figures for each clip, as a Markdown table.
+/// A Markdown page: one line of figures for each clip, the spread of loudness, each folder's most alike pair and the
+/// look-alikes.
 std::string soundTable(const Hearing& hearing);
 
 } // namespace fb::bake

@@ -103,7 +103,7 @@ void GameManager::makeRoomForInterstitial() {
 
 void GameManager::requestInterstitial() {
     ISShortLoadingCofie = requestPending;
-    AdjustTrackingManager->Ad_placement = request_.raw;
+    AdjustTrackingManager->notePlacement(request_.raw);
     Ads::ShowInterstitial(*request_.placement, callback(*this, &GameManager::HandleAfterAdCompletion));
 }
 

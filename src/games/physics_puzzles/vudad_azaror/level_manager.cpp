@@ -129,7 +129,7 @@ void Manager::advance() {
 }
 
 void Manager::LoadNextLevelWithRewardedVideo(const std::string&) {
-    AdjustTrackingManager->Ad_placement = "Skip";
+    AdjustTrackingManager->notePlacement("Skip");
     MonetizationServices::Ads::ShowRewarded(callback(*this, &Manager::LoadNextLevelAfterReward),
                                             "VozazErediz_SkipLevel" + std::to_string(*currentLevel));
 }
