@@ -17,8 +17,6 @@ constexpr float defaultAttack = 0.001f;
 constexpr float defaultSampledLength = 0.7f;
 constexpr float edgeFade = 0.004f;
 constexpr float bedOverlap = 0.04f;
-constexpr float effectLoudness = -17;
-constexpr float loudnessWindow = 0.1f;
 
 /// The instrument and drum layers of a file, as the synthesiser played them.
 using Recordings = std::map<const Layer*, Signal>;
@@ -79,8 +77,7 @@ public:
             trimSilentTail(mix);
             fadeOut(mix, samplesIn(edgeFade));
         }
-        evenOut(mix, std::min(samplesIn(loudnessWindow), samplesIn(score_.loop.value_or(1))), effectLoudness);
-        scale(mix, fromDecibels(score_.level));
+        bringToTarget(mix, 1, score_.loop.has_value(), score_.role, score_.level);
         checkQuality(mix, 1, score_.loop.has_value());
         return mix;
     }

@@ -60,11 +60,14 @@ Loudness meter(const Signal& played, std::size_t heard, int channels) {
         [](ebur128_state* gone) { ebur128_destroy(&gone); });
     if (!state) fail("the loudness meter cannot start");
 
+    // Short clips are read every 10 ms, so that a click's loudest 400 ms is found wherever it starts; long ones at the
+    // standard's pace.
+    constexpr float longClip = 5;
+    const std::size_t hop = samplesIn(heard > samplesIn(longClip) ? 0.1f : frameSeconds);
     double loudest = -HUGE_VAL;
     const auto feed = [&](std::size_t from, std::size_t to) {
-        for (std::size_t start = from; start < to; start += samplesIn(frameSeconds)) {
-            ebur128_add_frames_float(state.get(), played.data() + start * count,
-                                     std::min(samplesIn(frameSeconds), to - start));
+        for (std::size_t start = from; start < to; start += hop) {
+            ebur128_add_frames_float(state.get(), played.data() + start * count, std::min(hop, to - start));
             double momentary = -HUGE_VAL;
             ebur128_loudness_momentary(state.get(), &momentary);
             loudest = std::max(loudest, momentary);

@@ -14,8 +14,6 @@ namespace {
 using assets::sampleRate;
 
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr float silence = 1e-4f;
-constexpr float highestPeak = 0.85f;
 constexpr float audibleStep = 0.02f;
 
 float progressAt(std::size_t index, std::size_t count) {
@@ -152,9 +150,13 @@ void scale(Signal& signal, float factor) {
 void applyFilter(Signal& signal, const Filter& filter, float resonance) {
     float bandState = 0;
     float lowState = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
+    const auto gainAt = [&](std::size_t i) {
         const float hertz = std::min(filter.hertz.at(progressAt(i, signal.size())), sampleRate * 0.45f);
-        const float gain = std::tan(pi * hertz / sampleRate);
+        return std::tan(pi * hertz / sampleRate);
+    };
+    const float steadyGain = gainAt(0);
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const float gain = filter.hertz.from == filter.hertz.to ? steadyGain : gainAt(i);
         const float damping = 1 / resonance + gain;
         const float high = (signal[i] - damping * bandState - lowState) / (1 + gain * damping);
         const float band = gain * high + bandState;
@@ -216,20 +218,6 @@ Signal foldedIntoLoop(const Signal& signal, std::size_t length) {
     Signal loop(length);
     for (std::size_t i = 0; i < signal.size(); ++i) loop[i % length] += signal[i];
     return loop;
-}
-
-void evenOut(Signal& signal, std::size_t window, float decibels) {
-    const float peak = peakOf(signal);
-    if (peak < silence) return;
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        energy += signal[i] * signal[i];
-        if (i >= window) energy -= signal[i - window] * signal[i - window];
-        most = std::max(most, energy);
-    }
-    const auto loudest = static_cast<float>(std::sqrt(most / static_cast<double>(window)));
-    scale(signal, std::min(fromDecibels(decibels) / loudest, highestPeak / peak));
 }
 
 void checkQuality(const Signal& signal, int channels, bool loops) {
