@@ -132,8 +132,9 @@ TEST(SoundTable, GivesEachClipItsFiguresAndFlagsOnlyTheLookAlikesOfItsOwnFolder)
                           scratch / "out"};
     fs::create_directories(folders.content);
     fs::copy(fs::path(PROJECT_FOLDER) / "content/shared", folders.content / "shared");
-    const std::string_view hisses = "hiss:\n noise len 0.3 lowpass 3000\nfizz: level -6\n noise len 0.31 lowpass 3200\n"
-                                    "step_1:\n woodblock C5\nstep_2:\n woodblock C5\nbell:\n tubular_bells C5\n";
+    const std::string_view hisses =
+        "hiss:\n noise len 0.3 lowpass 3000\nfizz: level -6\n noise len 0.31 lowpass 3200\n"
+        "step_1:\n woodblock C5\nstep_2:\n woodblock C5\nbell: role reward\n tubular_bells C5\n";
     writeFile(folders.content / "toy/sounds/all.sounds", hisses);
     writeFile(folders.content / "other/sounds/all.sounds", "hiss:\n noise len 0.3 lowpass 3000\n");
 
@@ -141,8 +142,10 @@ TEST(SoundTable, GivesEachClipItsFiguresAndFlagsOnlyTheLookAlikesOfItsOwnFolder)
     ASSERT_EQ(hearing.clips.size(), 5);
     EXPECT_THAT(hearing.lookAlikes, ElementsAre(FieldsAre("toy/fizz", "toy/hiss", testing::Gt(lookAlikeAbove))));
     const std::string table = soundTable(hearing);
-    EXPECT_THAT(table, testing::ContainsRegex(R"(\| toy/hiss \| +\| -[0-9.]+ LUFS \| -[0-9.]+ dBTP \| 0\.[0-9]+ s \| )"
-                                              R"(fizz \| 0\.9[0-9] ! \|)"));
+    EXPECT_THAT(table,
+                testing::ContainsRegex(R"(\| toy/hiss \| action \| -[0-9.]+ LUFS \| -[0-9.]+ dBTP \| 0\.[0-9]+ s \| )"
+                                       R"(fizz \| 0\.9[0-9] ! \|)"));
+    EXPECT_THAT(table, testing::HasSubstr("| toy/bell | reward | -20.0 LUFS |"));
     EXPECT_THAT(table, testing::Not(testing::HasSubstr("step_2 | 1.00")));
     EXPECT_THAT(table, testing::Not(testing::HasSubstr("other/")));
 }
