@@ -45,10 +45,6 @@ std::string shortened(std::string_view text, float room) {
     return std::string(text.substr(0, letters)) + "\u2026";
 }
 
-std::string_view withoutFolder(std::string_view clip) {
-    return clip.substr(clip.find('/') + 1);
-}
-
 const char* roleColour(Role role) {
     switch (role) {
     case Role::Click: return "$sky";

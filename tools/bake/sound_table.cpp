@@ -7,10 +7,6 @@ namespace fb::bake {
 
 namespace {
 
-std::string_view withoutFolder(std::string_view clip) {
-    return clip.substr(clip.find('/') + 1);
-}
-
 /// Between the nearest ranks, of values in order.
 float percentile(const std::vector<float>& sorted, float share) {
     const float rank = share * static_cast<float>(sorted.size() - 1);
