@@ -116,7 +116,8 @@ TEST_F(Settings, ATableThatTheGameCannotWriteIsDamage) {
     const std::string schemas[] = {
         // A column too many, as an edit that pasted part of the line again left it.
         "CREATE TABLE settings (key TEXT PRIMARY KEY, valuIMARY KEY, value) WITHOUT ROWID",
-        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE UNIQUE INDEX once ON settings(value)",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE UNIQUE INDEX once ON "
+        "settings(value)",
         "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
         "CREATE TRIGGER never BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END",
     };

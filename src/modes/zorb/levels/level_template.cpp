@@ -136,7 +136,7 @@ void configure(LevelController& controller, const Level& level) {
     controller.reset_bg_volume_on_next_btn = !level.endsInSilence;
 }
 
-/// An act looks for the things that it moves by their names, which the level's file may lack.
+/// An act looks for the things that it moves by their names, and for sounds, which the level's file may lack.
 void wire(Act act, Stage& stage, const Level& level, std::string_view file) {
     try {
         act(stage);
