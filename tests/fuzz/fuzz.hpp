@@ -29,7 +29,7 @@ void writeContent(std::string_view path, std::string_view bytes);
 /// These are in the library fuzz_game. The whole game on the headless host, with a store in memory. It is made on first
 /// use and kept for the run.
 Harness& game();
-/// Takes the game's faults, and calls `finding` for those that name none of the files given.
+/// Takes the game's faults, and calls `finding` unless the first of them names one of the files given.
 void checkFaults(const std::vector<std::string>& files);
 /// Starts the game with a fresh store, opens the scene and plays a second of it. The files are those that may have
 /// stopped it, with an error that names one of them.

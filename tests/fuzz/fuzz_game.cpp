@@ -21,9 +21,9 @@ bool namesOneOf(const std::string& fault, const std::vector<std::string>& files)
 } // namespace
 
 void checkFaults(const std::vector<std::string>& files) {
-    for (const std::string& fault : std::exchange(game().errors, {})) {
-        if (!namesOneOf(fault, files)) finding(fault);
-    }
+    // Once a file has been refused, what could not be built from it may fail in turn.
+    const std::vector<std::string> faults = std::exchange(game().errors, {});
+    if (!faults.empty() && !namesOneOf(faults.front(), files)) finding(faults.front());
 }
 
 void playAfresh(const std::string& scene, const std::vector<std::string>& files) {
