@@ -3,6 +3,7 @@
 #include "engine/physics/collider.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace fb {
 
@@ -72,7 +73,7 @@ public:
     Body2D& setContinuous(bool continuous) { return change(options_.continuous, continuous); }
     bool isSimulated() const { return options_.simulated; }
     Body2D& setSimulated(bool simulated);
-    Body2D& setCentreOfMass(std::optional<Vec2> centre) { return change(options_.centreOfMass, centre); }
+    Body2D& setCentreOfMass(std::optional<Vec2> centre) { return change(options_.centreOfMass, std::move(centre)); }
     /// The moment of inertia about the centre of mass.
     float inertia() const;
 

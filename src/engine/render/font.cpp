@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include <stb_truetype.h>
 
+#include <cstddef>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -94,7 +95,7 @@ void stampDistances(std::vector<float>& squared, int width, int height, Vec2 poi
     const int bottom = std::max(0, static_cast<int>(point.y) - fieldReachPixels);
     const int top = std::min(height - 1, static_cast<int>(point.y) + fieldReachPixels);
     for (int y = bottom; y <= top; ++y) {
-        float* row = squared.data() + y * width;
+        float* row = squared.data() + static_cast<std::ptrdiff_t>(y) * width;
         const float dy = static_cast<float>(y) + 0.5f - point.y;
         for (int x = left; x <= right; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - point.x;

@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include <cstddef>
 #include <algorithm>
 #include <bit>
 
@@ -30,11 +31,11 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
 
 std::vector<Pixel> halve(std::span<const Pixel> pixels, glm::ivec2 size) {
     const glm::ivec2 half = size / 2;
-    std::vector<Pixel> halved = assets::pixelBuffer(static_cast<size_t>(half.x * half.y));
+    std::vector<Pixel> halved = assets::pixelBuffer(static_cast<size_t>(half.x) * half.y);
     for (int y = 0; y < half.y; ++y) {
-        const Pixel* lower = pixels.data() + 2 * y * size.x;
+        const Pixel* lower = pixels.data() + static_cast<std::ptrdiff_t>(2 * y) * size.x;
         const Pixel* upper = lower + size.x;
-        Pixel* row = halved.data() + y * half.x;
+        Pixel* row = halved.data() + static_cast<std::ptrdiff_t>(y) * half.x;
         for (int x = 0; x < half.x; ++x)
             row[x] = average(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
     }

@@ -93,6 +93,7 @@ struct Pipeline {
         GLuint location = 0;
         for (const auto& [count, offset] : attributes) {
             glEnableVertexAttribArray(location);
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
             glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                                   reinterpret_cast<void*>(offset));
         }
