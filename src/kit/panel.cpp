@@ -90,9 +90,9 @@ Button& Panel::textButton(std::string name, std::string label) {
     return button;
 }
 
-Button& Panel::closeButton() {
+Button& Panel::closeButton(bool silent) {
     const Place corner{.at = {-30, -20}, .size = {120, 120}, .anchor = anchor::topRight};
-    return kit::button(card_, "Close", corner, {.icon = "kit/close", .hue = coral});
+    return kit::button(card_, "Close", corner, {.icon = "kit/close", .hue = coral, .silent = silent});
 }
 
 Object& Panel::row(std::string name, float height) {

@@ -40,8 +40,8 @@ public:
     Text& paragraph(std::string text, int lines = 2);
     Button& button(std::string name, const ButtonLook& look);
     Button& textButton(std::string name, std::string label);
-    /// A cross on the card's corner.
-    Button& closeButton();
+    /// A cross on the card's corner. A silent one is for a handler that plays a click of its own.
+    Button& closeButton(bool silent = false);
     /// An empty row as wide as the card's inside, for anything else.
     Object& row(std::string name, float height);
 

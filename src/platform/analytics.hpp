@@ -75,6 +75,8 @@ public:
     virtual void start(const Settings& settings) = 0;
     virtual void trackAdRevenue(const AdRevenue& revenue) = 0;
     virtual void trackDataSharing(std::string_view partner, const std::vector<SharingOption>& options) = 0;
+    /// The game's own name for the advertisement that it is about to ask for, kept with the attribution notes.
+    virtual void notePlacement(std::string_view raw) = 0;
 };
 
 /// Its callbacks run on the main thread.

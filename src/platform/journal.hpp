@@ -8,8 +8,8 @@
 namespace fb::platform {
 
 /// One thing that happened, as one line of JSON. The stand-ins write these kinds:
-///   event (service, name, params)   ad (network, format, action, placement)   toast (text)   vibrate
-///   call (service, name, params), which is every other call to a service and which the driver does not print.
+///   event (service, name, params)   ad (network, format, action, placement)   toast (text, length)   vibrate
+///   call (service, name, args), which is every other call to a service; the driver prints these only when asked.
 struct JournalEntry {
     struct Field {
         std::string name;

@@ -44,7 +44,9 @@ TEST_F(Program, AnUnknownSceneListsTheKnownOnes) {
 }
 
 TEST_F(Program, RunsUntilItIsClosedAndKeepsItsDataInTheUsersDirectory) {
-    EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout --preserve-status 3", ""), 0) << output;
+    // Only the program is closed, not what it started: a sanitizer's symbolizer must outlive it.
+    EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null timeout --foreground --preserve-status 3", ""), 0)
+        << output;
     EXPECT_TRUE(std::filesystem::exists(data / "fiddlebox/settings.db"));
 }
 

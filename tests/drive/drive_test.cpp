@@ -1,17 +1,21 @@
 #include "drive/commands.hpp"
 #include "scratch_directory.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fb::drive {
 namespace {
 
 using Json = nlohmann::json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 class Driver : public testing::Test {
 protected:
@@ -28,16 +32,40 @@ protected:
         return run(script, options);
     }
 
-    /// One field of every printed line of a kind.
-    std::vector<Json> printed(const std::string& kind, const std::string& field) const {
-        std::vector<Json> values;
+    /// Every printed line of a kind.
+    std::vector<Json> printedLines(const std::string& kind) const {
+        std::vector<Json> entries;
         std::istringstream lines(output);
         for (std::string line; std::getline(lines, line);) {
             if (!line.starts_with('{')) continue;
-            const Json entry = Json::parse(line);
-            if (entry.at("kind") == kind) values.push_back(entry.at(field));
+            Json entry = Json::parse(line);
+            if (entry.at("kind") == kind) entries.push_back(std::move(entry));
         }
+        return entries;
+    }
+
+    /// One field of every printed line of a kind.
+    std::vector<Json> printed(const std::string& kind, const std::string& field) const {
+        std::vector<Json> values;
+        for (const Json& entry : printedLines(kind)) values.push_back(entry.at(field));
         return values;
+    }
+
+    /// When a service's operation was first called.
+    double timeOf(std::string_view service, std::string_view name) const {
+        for (const Json& call : printedLines("call")) {
+            if (call.at("service") == service && call.at("name") == name) return call.at("t");
+        }
+        throw std::runtime_error(fmt::format("{} was never asked to {}", service, name));
+    }
+
+    /// The arguments of each printed call of a service's operation.
+    std::vector<Json> calls(std::string_view service, std::string_view name) const {
+        std::vector<Json> args;
+        for (const Json& call : printedLines("call")) {
+            if (call.at("service") == service && call.at("name") == name) args.push_back(call.at("args"));
+        }
+        return args;
     }
 
     ScratchDirectory directory;
@@ -72,12 +100,62 @@ TEST_F(Driver, TheSeedDecidesTheRun) {
 }
 
 TEST_F(Driver, AMistakeOrAFaultFailsTheScript) {
-    for (const char* text :
-         {"jump", "wait", "wait soon", "wait -1", "tap 1 2", "set \"Key\" [1]", "set \"Key\" 3000000000",
-          "service \"fetch\" \"maybe\"", "launch \"Nowhere\"", "launch\ntap \"Nothing\"", "launch\ndrag 1 2 3 4 5 6",
-          "launch\nshot \"/proc/no/a.png\"", "set \"Stage\" 3\nlaunch \"Paper\"\ntap \"Cup\""}) {
+    for (const char* text : {"jump", "wait", "wait soon", "wait -1", "tap 1 2", "set \"Key\" [1]",
+                             "set \"Key\" 3000000000", "service \"fetch\" \"maybe\"", "service \"fetch\" \"ok\" -2",
+                             "launch \"Nowhere\"", "launch\ntap \"Nothing\"", "launch\ndrag 1 2 3 4 5 6",
+                             "launch\nshot \"/proc/no/a.png\"", "set \"Stage\" 3\nlaunch \"Paper\"\ntap \"Cup\""}) {
         EXPECT_FALSE(runScript(text)) << text;
         EXPECT_EQ(printed("error", "text").size(), 1u) << text;
+    }
+}
+
+TEST_F(Driver, CallsAreShownWhenAskedForWithTheConsentTheAdExtrasAndTheRawPlacement) {
+    const std::string text = R"(
+        remote "TimersResetAllGame" true
+        remote "LoadingAdsTimeIfResetAllAdsTrueFirstAds" 20
+        launch "Stamp"
+        wait 25
+        tap 100 100
+        wait 3)";
+    ASSERT_TRUE(runScript(text)) << output;
+    EXPECT_THAT(printed("call", "name"), testing::IsEmpty());
+
+    ASSERT_TRUE(runScript(text, {.calls = true})) << output;
+    EXPECT_THAT(calls("consent", "update"), ElementsAre(Json::parse(R"({"debug":false})")));
+    EXPECT_THAT(calls("firebase", "set_consent"), SizeIs(1));
+    EXPECT_THAT(calls("adjust", "data_sharing"), SizeIs(1));
+    EXPECT_THAT(calls("max", "start"), SizeIs(1));
+    EXPECT_THAT(calls("admob", "start"), SizeIs(1));
+    EXPECT_THAT(calls("admob", "request"), Contains(Json::parse(R"({"npa":"0"})")));
+    EXPECT_THAT(calls("adjust", "placement"), ElementsAre(Json::parse(R"({"raw":"LoadingScene"})")));
+    EXPECT_THAT(printed("ad", "placement"), Contains("LoadingScene"));
+}
+
+// The ads set-up and each successful fetch restart the pacing, so the first interstitial of the loading scene waits
+// for its delay counted from whichever of the two came later.
+TEST_F(Driver, APacingDelayCountsFromTheLaterOfTheAdsSetUpAndTheFetch) {
+    struct Case {
+        const char* fetch;
+        double secondsInTheGame;
+        bool showsAnInterstitial;
+    };
+    for (const auto& [fetch, seconds, shows] : {Case{"", 25, true}, Case{"service \"fetch\" \"ok\" 25", 25, false},
+                                                Case{"service \"fetch\" \"ok\" 25", 40, true}}) {
+        ASSERT_TRUE(runScript(fmt::format(R"(
+            remote "TimersResetAllGame" true
+            remote "LoadingAdsTimeIfResetAllAdsTrueFirstAds" 20
+            {}
+            launch "Stamp"
+            wait {}
+            tap 100 100
+            wait 3)",
+                                          fetch, seconds),
+                              {.calls = true}))
+            << output;
+        const std::string delayed = fetch[0] ? "with the fetch delayed" : "with a prompt fetch";
+        EXPECT_EQ(timeOf("firebase", "activate") > timeOf("max", "start"), fetch[0] != '\0') << delayed;
+        EXPECT_EQ(std::ranges::count(printed("ad", "placement"), Json("LoadingScene")) > 0, shows)
+            << delayed << ", after " << seconds << " s in the game";
     }
 }
 

@@ -85,9 +85,10 @@ void MonetizationTest::leaveAndReturn() {
 }
 
 MonetizationTest::Lines MonetizationTest::describe(std::string_view kind, std::string_view service) const {
+    const std::string_view details = kind == "call" ? "args" : "params";
     Lines lines;
     for (const auto& entry : entries) {
-        if (entry.kind == kind && entry["service"] == service) lines.push_back(entry["name"] + ' ' + entry["params"]);
+        if (entry.kind == kind && entry["service"] == service) lines.push_back(entry["name"] + ' ' + entry[details]);
     }
     return lines;
 }

@@ -6,6 +6,10 @@ namespace fb::keyboard {
 namespace {
 
 PlayResult play(Harness& game) {
+    const auto& keyboard = game.find<keyboardGameScript>();
+    const std::string before = keyboard.monitorText->text();
+    // The lamp shows a caps lock left on, which the words below start without.
+    if (keyboard.capsLamp->activeSelf()) game.tap("Caps");
     for (const char* key : {"Caps", "H", "Caps", "I", "Space", "A", "L", "L", "Enter", "O", "K", "X", "Delete"}) {
         game.tap(key);
         game.wait(0.15);
@@ -14,8 +18,7 @@ PlayResult play(Harness& game) {
     game.wait(0.2);
     game.markMidPlay();
     game.up();
-    return game.find<keyboardGameScript>().monitorText->text() == "Hi all\noks" ? PlayResult::Played
-                                                                                : PlayResult::Failed;
+    return keyboard.monitorText->text() == before + "Hi all\noks" ? PlayResult::Played : PlayResult::Failed;
 }
 
 const bool registered = addPlayer({.scenes = {"keyboard"}, .play = play});

@@ -5,9 +5,15 @@
 namespace fb::pendulum {
 namespace {
 
+/// Where a ball hangs when it is still: under the fixed end of its string. The cradle may be swinging already.
+float restingX(const Object& ball) {
+    return ball.require<DrawLineNewton>().MyLineRendere->points.back().x;
+}
+
 PlayResult swing(Harness& game) {
     const auto balls = findComponents<PlaySoundEventsRandom>();
-    const float rest = balls.back()->object().position().x;
+    game.frames(); // the strings are laid out at the end of the first frame
+    const float rest = restingX(balls.back()->object());
     game.down(balls.front());
     game.slide({atWorld(-3.6f, 0.4f)}, 0.5);
     game.wait(0.6);

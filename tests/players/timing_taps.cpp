@@ -10,6 +10,7 @@ constexpr int hits = 4;
 /// Misses once on purpose, and then hits often enough to use every screw and plank again.
 PlayResult playTurns(Harness& game, const Glider& toy, const int& count) {
     const auto offCentre = [&] { return std::abs(toy.MoveCookie->rect().anchoredPosition().x); };
+    const int countBefore = count;
     for (int turn = 0; turn <= hits; ++turn) {
         game.waitFor("Drop");
         game.waitFor("the moment", [&] { return turn == 0 ? offCentre() > 3 * toy.MaxXPos : offCentre() < 20; });
@@ -17,7 +18,7 @@ PlayResult playTurns(Harness& game, const Glider& toy, const int& count) {
         game.wait(0.9);
         if (turn == 2) game.markMidPlay();
     }
-    const bool counted = game.waitUntil([&] { return count == hits; }, 3);
+    const bool counted = game.waitUntil([&] { return count == countBefore + hits; }, 3);
     game.wait(0.2);
     return counted ? PlayResult::Played : PlayResult::Failed;
 }

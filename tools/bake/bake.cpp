@@ -2,6 +2,7 @@
 
 #include "bake/atlas.hpp"
 #include "bake/fonts.hpp"
+#include "bake/sound_code.hpp"
 #include "bake/sounds.hpp"
 
 #include <set>
@@ -12,9 +13,10 @@ namespace {
 
 using assets::Manifest;
 
-/// Raise these when the same sources come to bake differently, so that cached results are passed over.
+/// Raise these when the same sources come to bake differently, so that cached results are passed over. Sounds also
+/// bake again whenever the code that makes them changes (`soundCode`, from tools/bake/CMakeLists.txt).
 constexpr std::string_view pictureRecipe = "pictures 2";
-constexpr std::string_view soundRecipe = "sounds 2";
+constexpr std::string_view soundRecipe = "sounds 3";
 
 /// Sources that are baked together: one folder of art, one file of sounds, or one game's levels.
 struct Job {
@@ -85,7 +87,8 @@ private:
             fail("{}: a sound source is a .sounds or an .abc file", file.string());
         }
         const auto bakeFile = file.extension() == ".abc" ? bakeMusic : bakeEffects;
-        return cached(std::string(soundRecipe), {file}, [&] { return bakeFile(studio_.cache, folder, file); });
+        return cached(fmt::format("{} {}", soundRecipe, soundCode), {file},
+                      [&] { return bakeFile(studio_.cache, folder, file); });
     }
 
     Manifest copyLevels(const fs::path& levels, const fs::path& base) const {

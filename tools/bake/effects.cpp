@@ -1,3 +1,4 @@
+#include "bake/checks.hpp"
 #include "bake/midi.hpp"
 #include "bake/score.hpp"
 #include "bake/sounds.hpp"
@@ -16,8 +17,6 @@ constexpr float defaultAttack = 0.001f;
 constexpr float defaultSampledLength = 0.7f;
 constexpr float edgeFade = 0.004f;
 constexpr float bedOverlap = 0.04f;
-constexpr float effectLoudness = -17;
-constexpr float loudnessWindow = 0.1f;
 
 /// The instrument and drum layers of a file, as the synthesiser played them.
 using Recordings = std::map<const Layer*, Signal>;
@@ -78,8 +77,7 @@ public:
             trimSilentTail(mix);
             fadeOut(mix, samplesIn(edgeFade));
         }
-        evenOut(mix, std::min(samplesIn(loudnessWindow), samplesIn(score_.loop.value_or(1))), effectLoudness);
-        scale(mix, fromDecibels(score_.level));
+        bringToTarget(mix, 1, score_.loop.has_value(), score_.role, score_.level);
         checkQuality(mix, 1, score_.loop.has_value());
         return mix;
     }
@@ -129,15 +127,23 @@ private:
     }
 
     static Signal tone(const Layer& layer, Sweep pitch, float length) {
-        const std::string hertz =
-            pitch.from == pitch.to ? fmt::format("{}", pitch.from) : fmt::format("{}/{}", pitch.from, pitch.to);
-        return throughSox({}, {"synth", fmt::format("{}s", samplesIn(length)), layer.wave, hertz, "gain", "-6"});
+        Signal signal;
+        if (layer.soxSource.empty()) {
+            signal = oscillate(layer.wave, pitch, samplesIn(length));
+        } else if (pitch.from != pitch.to) {
+            fail("{} cannot glide", layer.soxSource);
+        } else {
+            signal = throughSox({}, {"synth", fmt::format("{}s", samplesIn(length)), layer.soxSource,
+                                     fmt::format("{}", pitch.from), "gain", "-6"});
+        }
+        checkPitch(signal, pitch);
+        return signal;
     }
 
     /// Sox's repeatable noise always begins alike, so each layer takes a different stretch of it.
     Signal noise(const Layer& layer, float length) {
         const std::size_t skipped = samplesIn(1 + stray());
-        return throughSox({}, {"synth", fmt::format("{}s", skipped + samplesIn(length)), layer.wave, "gain", "-6",
+        return throughSox({}, {"synth", fmt::format("{}s", skipped + samplesIn(length)), layer.soxSource, "gain", "-6",
                                "trim", fmt::format("{}s", skipped)});
     }
 
@@ -211,13 +217,6 @@ assets::Manifest bakeEffects(const Cache& cache, const std::string& folder, cons
 
 float secondsOf(const assets::ClipEntry& clip) {
     return static_cast<float>(clip.frames) / assets::sampleRate;
-}
-
-std::string spectrogram(const fs::path& clip) {
-    const Scratch scratch;
-    run({"sox", clip.string(), "-n",  "remix", "1",   "rate", "22k", "pad", "0",   "0.05", "spectrogram",
-         "-r",  "-x",          "220", "-y",    "129", "-z",   "75",  "-Z",  "-10", "-o",   scratch / "out.png"});
-    return readFile(scratch / "out.png");
 }
 
 } // namespace fb::bake

@@ -1,5 +1,6 @@
 #include "bake/bake.hpp"
 #include "bake/pictures.hpp"
+#include "bake/sound_sheet.hpp"
 #include "bake/sounds.hpp"
 
 #include <CLI/CLI.hpp>
@@ -47,15 +48,15 @@ void searchEmoji(const Folders& folders, const Words& words, const fs::path& pic
     writeFile(picture, contactSheet(studio, found));
 }
 
-void writeSpectrograms(const Folders& folders, const std::string& prefix, const fs::path& picture) {
-    std::vector<Picture> pictures;
-    for (const auto& [name, clip] : bakeAll(folders).clips) {
-        if (!name.starts_with(prefix)) continue;
-        const std::string caption = fmt::format("{} {:.2f}s", name.substr(name.find('/') + 1), secondsOf(clip));
-        pictures.push_back({.name = caption, .image = Image::fromPng(spectrogram(folders.output / clip.file))});
+void showSounds(const Folders& folders, const std::string& prefix, const fs::path& picture, const std::string& table) {
+    if (picture.empty() && table.empty()) fail("say where to write a sheet, a table (--table), or both");
+    const Hearing hearing = hear(folders, prefix);
+    if (table == "-") {
+        fmt::print("{}", soundTable(hearing));
+    } else if (!table.empty()) {
+        writeFile(table, soundTable(hearing));
     }
-    if (pictures.empty()) fail("no clip's name begins with {}", prefix);
-    writeFile(picture, contactSheet(Studio(folders), pictures));
+    if (!picture.empty()) writeFile(picture, soundSheet(Studio(folders), hearing));
 }
 
 } // namespace
@@ -76,9 +77,11 @@ int main(int argc, char** argv) {
     emoji->add_option("words", words)->required();
     emoji->add_option("--sheet", picture, "Also show them in this PNG");
 
-    auto* sounds = app.add_subcommand("sounds", "Show clips as spectrograms");
-    sounds->add_option("prefix", subject, "Such as snooker/ or shell/tic")->required();
-    sounds->add_option("picture", picture, "The PNG to write")->required();
+    std::string table;
+    auto* sounds = app.add_subcommand("sounds", "Show clips with their figures, and flag look-alikes");
+    sounds->add_option("prefix", subject, "Such as snooker/ or shell/tic; \"\" for all")->required();
+    sounds->add_option("picture", picture, "The PNG to write");
+    sounds->add_option("--table", table, "Write a line of figures for each clip to this file, - for the terminal");
     CLI11_PARSE(app, argc, argv);
 
     try {
@@ -88,7 +91,7 @@ int main(int argc, char** argv) {
         } else if (*emoji) {
             searchEmoji(folders, words, picture);
         } else if (*sounds) {
-            writeSpectrograms(folders, subject, picture);
+            showSounds(folders, subject, picture, table);
         } else {
             bakeAll(folders);
         }

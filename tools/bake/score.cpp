@@ -11,8 +11,11 @@ namespace {
 
 constexpr float longest = 30;
 
-const std::map<std::string_view, std::string_view> tones = {
-    {"sine", "sine"}, {"triangle", "triangle"}, {"square", "square"}, {"saw", "sawtooth"}, {"pluck", "pluck"},
+const std::map<std::string_view, Wave> waves = {
+    {"sine", Wave::Sine},
+    {"triangle", Wave::Triangle},
+    {"square", Wave::Square},
+    {"saw", Wave::Saw},
 };
 const std::map<std::string_view, std::string_view> noises = {
     {"noise", "whitenoise"},
@@ -97,11 +100,13 @@ const std::map<std::string_view, void (*)(Layer&, Cursor&)> layerOptions = {
 };
 
 void readSource(Layer& layer, const std::string& name) {
-    if (tones.contains(name)) {
-        layer.wave = tones.at(name);
+    if (waves.contains(name)) {
+        layer.wave = waves.at(name);
+    } else if (name == "pluck") {
+        layer.soxSource = name;
     } else if (noises.contains(name)) {
         layer.kind = SourceKind::Noise;
-        layer.wave = noises.at(name);
+        layer.soxSource = noises.at(name);
     } else if (const auto instrument = instrumentNumber(name)) {
         layer.kind = SourceKind::Instrument;
         layer.instrument = *instrument;
@@ -153,7 +158,12 @@ Score parseHeading(const Line& line) {
         if (option == "loop") {
             score.loop = in.number(0.05f, longest);
         } else if (option == "level") {
-            score.level = in.decibels();
+            score.level = in.number(-12, 6);
+        } else if (option == "role") {
+            const std::string& word = in.word();
+            const auto role = roleNamed(word);
+            if (!role || *role == Role::Music) fail("\"{}\" is not the role of an effect: {}", word, roleNames());
+            score.role = *role;
         } else if (option == "reverb") {
             score.reverb = in.number(0, 100);
         } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/signal.hpp"
+#include "bake/loudness.hpp"
 
 #include <optional>
 
@@ -12,8 +12,9 @@ enum class SourceKind { Tone, Noise, Instrument, Drum };
 struct Layer {
     int line = 0;
     SourceKind kind = SourceKind::Tone;
-    /// The waveform as sox knows it.
-    std::string wave;
+    Wave wave = Wave::Sine;
+    /// A source that sox plays, as sox names it: `pluck`, which is a tone too, or a noise. Empty for `wave`.
+    std::string soxSource;
     int instrument = 0;
     /// A tone's pitches, or an instrument's or drum's keys, one list for each step. An empty list is a rest.
     std::vector<std::vector<Sweep>> pitches;
@@ -44,6 +45,8 @@ struct Score {
     int line = 0;
     std::string name;
     std::optional<float> loop;
+    Role role = defaultRole;
+    /// A nudge in dB away from the loudness of the role, for a clip meant to sit a little forward or back.
     float level = 0;
     float reverb = 0;
     std::vector<Layer> layers;

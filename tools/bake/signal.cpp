@@ -14,8 +14,6 @@ namespace {
 using assets::sampleRate;
 
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr float silence = 1e-4f;
-constexpr float highestPeak = 0.85f;
 constexpr float audibleStep = 0.02f;
 
 float progressAt(std::size_t index, std::size_t count) {
@@ -36,6 +34,48 @@ bool seamClicks(const Signal& signal, std::size_t channels) {
             {ownStep, std::abs(signal[i + channels] - signal[i]), std::abs(signal[back] - signal[back - channels])});
     }
     return std::abs(signal.front() - signal[signal.size() - channels]) > audibleStep + 1.5f * ownStep;
+}
+
+/// What takes the corner off a step at the start of each period, `phase` and `step` being fractions of a period.
+double stepSmoothing(double phase, double step) {
+    if (phase < step) {
+        const double t = phase / step;
+        return 2 * t - t * t - 1;
+    }
+    if (phase > 1 - step) {
+        const double t = (phase - 1) / step;
+        return t * t + 2 * t + 1;
+    }
+    return 0;
+}
+
+/// What rounds a corner at the start of each period, where the slope turns by one for each sample.
+double cornerSmoothing(double phase, double step) {
+    if (phase < step) return std::pow(1 - phase / step, 3) / 6;
+    if (phase > 1 - step) return std::pow(1 + (phase - 1) / step, 3) / 6;
+    return 0;
+}
+
+double squareAt(double phase, double step) {
+    return (phase < 0.5 ? 1 : -1) + stepSmoothing(phase, step) - stepSmoothing(std::fmod(phase + 0.5, 1), step);
+}
+
+/// From -1 at the start of a period up to 1 halfway; its slope turns by 8 a period at each corner.
+double triangleAt(double phase, double step) {
+    const double turn = 8 * step;
+    return 1 - 4 * std::abs(phase - 0.5) +
+           turn * (cornerSmoothing(phase, step) - cornerSmoothing(std::fmod(phase + 0.5, 1), step));
+}
+
+/// Where each wave begins: at a zero crossing, but for the square, which has none.
+double startOf(Wave wave) {
+    switch (wave) {
+    case Wave::Saw: return 0.5;
+    case Wave::Triangle:
+    case Wave::Square: return 0.25;
+    case Wave::Sine: break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -71,6 +111,25 @@ std::vector<std::int16_t> toSixteenBits(const Signal& signal) {
     return samples;
 }
 
+Signal oscillate(Wave wave, Sweep hertz, std::size_t samples) {
+    constexpr float level = 0.5f;
+    Signal signal(samples);
+    double phase = startOf(wave);
+    for (std::size_t i = 0; i < samples; ++i) {
+        const double step = hertz.at(progressAt(i, samples)) / sampleRate;
+        double value = 0;
+        switch (wave) {
+        case Wave::Sine: value = std::sin(2 * std::numbers::pi * phase); break;
+        case Wave::Saw: value = 2 * phase - 1 - stepSmoothing(phase, step); break;
+        case Wave::Square: value = squareAt(phase, step); break;
+        case Wave::Triangle: value = triangleAt(phase, step); break;
+        }
+        signal[i] = static_cast<float>(value) * level;
+        phase = std::fmod(phase + step, 1);
+    }
+    return signal;
+}
+
 Signal throughSox(const Signal& signal, const Words& effects) {
     const Scratch scratch;
     const std::string input = signal.empty() ? "-n" : scratch / "in.f32";
@@ -91,9 +150,13 @@ void scale(Signal& signal, float factor) {
 void applyFilter(Signal& signal, const Filter& filter, float resonance) {
     float bandState = 0;
     float lowState = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
+    const auto gainAt = [&](std::size_t i) {
         const float hertz = std::min(filter.hertz.at(progressAt(i, signal.size())), sampleRate * 0.45f);
-        const float gain = std::tan(pi * hertz / sampleRate);
+        return std::tan(pi * hertz / sampleRate);
+    };
+    const float steadyGain = gainAt(0);
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const float gain = filter.hertz.from == filter.hertz.to ? steadyGain : gainAt(i);
         const float damping = 1 / resonance + gain;
         const float high = (signal[i] - damping * bandState - lowState) / (1 + gain * damping);
         const float band = gain * high + bandState;
@@ -155,20 +218,6 @@ Signal foldedIntoLoop(const Signal& signal, std::size_t length) {
     Signal loop(length);
     for (std::size_t i = 0; i < signal.size(); ++i) loop[i % length] += signal[i];
     return loop;
-}
-
-void evenOut(Signal& signal, std::size_t window, float decibels) {
-    const float peak = peakOf(signal);
-    if (peak < silence) return;
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        energy += signal[i] * signal[i];
-        if (i >= window) energy -= signal[i - window] * signal[i - window];
-        most = std::max(most, energy);
-    }
-    const auto loudest = static_cast<float>(std::sqrt(most / static_cast<double>(window)));
-    scale(signal, std::min(fromDecibels(decibels) / loudest, highestPeak / peak));
 }
 
 void checkQuality(const Signal& signal, int channels, bool loops) {

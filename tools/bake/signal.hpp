@@ -18,6 +18,8 @@ struct Sweep {
     float at(float progress) const;
 };
 
+enum class Wave { Sine, Triangle, Square, Saw };
+
 enum class FilterKind { LowPass, HighPass, BandPass };
 
 struct Filter {
@@ -37,6 +39,10 @@ float peakOf(std::span<const float> signal);
 Signal readSignal(const fs::path& rawFloats);
 std::vector<std::int16_t> toSixteenBits(const Signal& signal);
 
+/// A tone at half of full scale whose pitch glides as `hertz` does, from the first sample to the last. Its edges are
+/// smoothed to what the sample rate can carry, so that high notes do not fold back as stray low ones.
+Signal oscillate(Wave wave, Sweep hertz, std::size_t samples);
+
 /// Runs sox effects over a mono signal; with an empty signal the first effect must be `synth`.
 Signal throughSox(const Signal& signal, const Words& effects);
 
@@ -54,8 +60,6 @@ void mixInto(Signal& mix, const Signal& layer, std::size_t start, float gain);
 /// Lays whatever rings on past `length` over the beginning, so that the end leads into the start.
 Signal foldedIntoLoop(const Signal& signal, std::size_t length);
 
-/// Scales a signal so that its loudest stretch of `window` samples is at `decibels`, as far as its peaks allow.
-void evenOut(Signal& signal, std::size_t window, float decibels);
 /// Fails on silence, on clipping, and on a click at either end or at a loop's seam.
 void checkQuality(const Signal& signal, int channels, bool loops);
 

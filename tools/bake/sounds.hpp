@@ -13,7 +13,4 @@ assets::Manifest bakeMusic(const Cache& cache, const std::string& folder, const 
 
 float secondsOf(const assets::ClipEntry& clip);
 
-/// The PNG of a baked clip's spectrogram, up to 11 kHz.
-std::string spectrogram(const fs::path& clip);
-
 } // namespace fb::bake

@@ -17,6 +17,8 @@ struct Options {
     /// Singles out one level; 0 does not.
     int level = 0;
     bool hostile = false;
+    /// Also prints every other call that the game makes to a service.
+    bool calls = false;
     double seconds = 60;
     int jobs = 1;
 };

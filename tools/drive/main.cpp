@@ -26,6 +26,7 @@ void describeCommands(CLI::App& commandLine, Options& options, Command& chosen) 
     CLI::App* sub = add("script", script, "Run a script of touches, one command a line");
     sub->add_option("FILE", options.path, "The script, or - for standard input")->required();
     sub->add_option("--data-dir", options.dataDirectory, "Use the store in this directory, not a fresh one");
+    sub->add_flag("--calls", options.calls, "Also print the calls to the services that are neither events nor ads");
 
     sub = add("play", play, "Let the scripted players play");
     sub->add_option("SCENE", options.scene, "A scene, or all")->required();

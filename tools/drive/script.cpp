@@ -66,6 +66,12 @@ void get(Session& game, const Arguments& arguments) {
     game.journal.record("value", {{"key", arguments.text(0)}, valueField(game.store.find(arguments.text(0)))});
 }
 
+/// The outcome, and optionally how many seconds the service takes to answer.
+void service(Session& game, const Arguments& arguments) {
+    game.service(arguments.text(0), arguments.text(1));
+    if (arguments.count() == 3) game.scenario.setDelay(arguments.text(0), arguments.seconds(2));
+}
+
 void launch(Session& game, const Arguments& arguments) {
     if (arguments.count() == 0) {
         game.launch();
@@ -105,7 +111,7 @@ constexpr Command commands[] = {
     {"set", 2, 2, false, set},
     {"get", 1, 1, false, get},
     {"remote", 2, 2, false, [](Session& game, const Arguments& given) { game.remote(given.text(0), given[1].dump()); }},
-    {"service", 2, 2, false, [](Session& game, const Arguments& given) { game.service(given.text(0), given.text(1)); }},
+    {"service", 2, 3, false, service},
     {"launch", 0, 1, false, launch},
     {"quit", 0, 0, false, [](Session& game, const Arguments&) { game.quit(); }},
     {"wait", 1, 1, false, [](Session& game, const Arguments& given) { game.wait(given.seconds(0)); }},
@@ -148,8 +154,8 @@ bool script(const Options& options) {
 
     Session game(options.seed, options.dataDirectory);
     game.ridesOutAds = false;
-    game.journal.listen([](const platform::JournalEntry& entry) {
-        if (entry.kind != "call" && entry.kind != "error") print(entry);
+    game.journal.listen([calls = options.calls](const platform::JournalEntry& entry) {
+        if (entry.kind != "error" && (calls || entry.kind != "call")) print(entry);
     });
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {

@@ -1,7 +1,7 @@
 #include "engine/assets/assets.hpp"
 
 #include "engine/assets/baked_files.hpp"
-#include "engine/assets/library.hpp"
+#include "engine/assets/detail/library.hpp"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/asset_error.hpp"
 #include "engine/assets/baked_files.hpp"
-#include "engine/assets/library.hpp"
+#include "engine/assets/detail/library.hpp"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "engine/assets/sprite.hpp"
 
 #include "engine/assets/assets.hpp"
-#include "engine/assets/library.hpp"
+#include "engine/assets/detail/library.hpp"
 
 #include <fmt/format.h>
 #include <glm/common.hpp>

@@ -1,6 +1,6 @@
 #include "engine/audio/audio.hpp"
 
-#include "engine/audio/mixer.hpp"
+#include "engine/audio/detail/mixer.hpp"
 #include "engine/audio/system.hpp"
 
 #include <bit>

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_source.hpp"
 
-#include "engine/audio/mixer.hpp"
+#include "engine/audio/detail/mixer.hpp"
 #include "engine/core/object.hpp"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/core/component.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/detail/task.hpp"
+#include "engine/core/detail/world.hpp"
 #include "engine/core/object.hpp"
-#include "engine/core/task.hpp"
-#include "engine/core/world.hpp"
 
 namespace fb {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/object.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/core/detail/world.hpp"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
 #include "engine/core/routine.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/detail/task.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/per_run.hpp"
 #include "engine/core/system.hpp"
-#include "engine/core/task.hpp"
 
 #include <algorithm>
 #include <memory>

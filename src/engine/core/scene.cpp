@@ -1,8 +1,8 @@
 #include "engine/core/scene.hpp"
 
+#include "engine/core/detail/world.hpp"
 #include "engine/core/system.hpp"
 #include "engine/core/template.hpp"
-#include "engine/core/world.hpp"
 
 #include <map>
 #include <optional>

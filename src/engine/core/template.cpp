@@ -1,6 +1,6 @@
 #include "engine/core/template.hpp"
 
-#include "engine/core/world.hpp"
+#include "engine/core/detail/world.hpp"
 
 #include <stdexcept>
 #include <unordered_map>

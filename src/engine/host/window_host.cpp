@@ -3,9 +3,9 @@
 #include "engine/audio/system.hpp"
 #include "engine/core/core.hpp"
 #include "engine/host/application.hpp"
+#include "engine/host/detail/window_input.hpp"
 #include "engine/host/letterbox.hpp"
 #include "engine/host/surface.hpp"
-#include "engine/host/window_input.hpp"
 #include "engine/render/system.hpp"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "engine/physics2d/body.hpp"
 
 #include "engine/physics/stepping.hpp"
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 namespace fb {
 

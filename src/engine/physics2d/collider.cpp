@@ -2,7 +2,7 @@
 
 #include "engine/physics/stepping.hpp"
 #include "engine/physics2d/decompose.hpp"
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 namespace fb {
 

@@ -1,6 +1,6 @@
 #include "engine/physics2d/joint.hpp"
 
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "engine/physics2d/queries.hpp"
 
-#include "engine/physics2d/space.hpp"
+#include "engine/physics2d/detail/space.hpp"
 
 namespace fb::physics2d {
 namespace {

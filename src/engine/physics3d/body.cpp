@@ -1,7 +1,7 @@
 #include "engine/physics3d/body.hpp"
 
 #include "engine/physics/stepping.hpp"
-#include "engine/physics3d/space.hpp"
+#include "engine/physics3d/detail/space.hpp"
 
 namespace fb {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/physics3d/joint.hpp"
 
-#include "engine/physics3d/space.hpp"
+#include "engine/physics3d/detail/space.hpp"
 
 namespace fb {
 

@@ -1,6 +1,6 @@
 #include "engine/physics3d/queries.hpp"
 
-#include "engine/physics3d/space.hpp"
+#include "engine/physics3d/detail/space.hpp"
 
 namespace fb::physics3d {
 namespace {

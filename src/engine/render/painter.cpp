@@ -1,6 +1,6 @@
 #include "engine/render/painter.hpp"
 
-#include "engine/render/frame.hpp"
+#include "engine/render/detail/frame.hpp"
 #include "engine/render/render_target.hpp"
 
 #include <algorithm>

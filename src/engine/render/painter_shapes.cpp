@@ -1,7 +1,7 @@
 #include "engine/render/painter.hpp"
 
-#include "engine/render/frame.hpp"
-#include "engine/render/stroker.hpp"
+#include "engine/render/detail/frame.hpp"
+#include "engine/render/detail/stroker.hpp"
 #include "engine/render/triangulate.hpp"
 
 #include <algorithm>

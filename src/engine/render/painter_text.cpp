@@ -1,8 +1,8 @@
 #include "engine/render/painter.hpp"
 
-#include "engine/render/font.hpp"
-#include "engine/render/frame.hpp"
-#include "engine/render/gl/letter_atlas.hpp"
+#include "engine/render/detail/font.hpp"
+#include "engine/render/detail/frame.hpp"
+#include "engine/render/detail/gl/letter_atlas.hpp"
 #include "engine/render/text_layout.hpp"
 
 #include <algorithm>

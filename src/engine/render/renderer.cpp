@@ -2,7 +2,7 @@
 
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/renderer_list.hpp"
+#include "engine/render/detail/renderer_list.hpp"
 
 #include <array>
 #include <limits>

@@ -3,8 +3,8 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/detail/renderer_list.hpp"
 #include "engine/render/painter.hpp"
-#include "engine/render/renderer_list.hpp"
 
 #include <glm/ext/matrix_transform.hpp>
 

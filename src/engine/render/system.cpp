@@ -2,13 +2,13 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/core/screen.hpp"
-#include "engine/render/frame.hpp"
-#include "engine/render/gl/batch_drawer.hpp"
-#include "engine/render/gl/surface.hpp"
-#include "engine/render/gl/texture_cache.hpp"
+#include "engine/render/detail/frame.hpp"
+#include "engine/render/detail/gl/batch_drawer.hpp"
+#include "engine/render/detail/gl/surface.hpp"
+#include "engine/render/detail/gl/texture_cache.hpp"
+#include "engine/render/detail/renderer_list.hpp"
+#include "engine/render/detail/scene_painting.hpp"
 #include "engine/render/painter.hpp"
-#include "engine/render/renderer_list.hpp"
-#include "engine/render/scene_painting.hpp"
 
 #include <fmt/format.h>
 #include <stb_image_write.h>

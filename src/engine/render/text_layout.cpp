@@ -1,7 +1,7 @@
 #include "engine/render/text_layout.hpp"
 
-#include "engine/render/font.hpp"
-#include "engine/render/rich_text.hpp"
+#include "engine/render/detail/font.hpp"
+#include "engine/render/detail/rich_text.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/per_run.hpp"
-#include "engine/settings/database.hpp"
+#include "engine/settings/detail/database.hpp"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "engine/tween/handle.hpp"
 
-#include "engine/tween/timeline.hpp"
+#include "engine/tween/detail/timeline.hpp"
 
 namespace fb {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/per_run.hpp"
-#include "engine/tween/timeline.hpp"
+#include "engine/tween/detail/timeline.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace fb::tween {

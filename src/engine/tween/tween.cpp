@@ -1,7 +1,7 @@
 #include "engine/tween/tween.hpp"
 
-#include "engine/tween/routes.hpp"
-#include "engine/tween/timeline.hpp"
+#include "engine/tween/detail/routes.hpp"
+#include "engine/tween/detail/timeline.hpp"
 
 namespace fb::tween {
 namespace {

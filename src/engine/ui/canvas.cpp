@@ -2,9 +2,9 @@
 
 #include "engine/core/per_run.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/ui/detail/tree.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/system.hpp"
-#include "engine/ui/tree.hpp"
 
 #include <tuple>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
-#include "engine/ui/tree.hpp"
+#include "engine/ui/detail/tree.hpp"
 
 #include <ranges>
 

@@ -89,6 +89,8 @@ public:
         for (const SharingOption& option : options) params[partner][option.key] = option.value;
         backstage->recordCall("adjust", "data_sharing", params);
     }
+
+    void notePlacement(std::string_view raw) override { backstage->recordCall("adjust", "placement", {{"raw", raw}}); }
 };
 
 class LocalFacebook : public StandIn<Facebook> {

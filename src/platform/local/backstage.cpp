@@ -13,9 +13,9 @@ std::string toText(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void Backstage::recordCall(std::string_view service, std::string_view name, const Json& params) {
+void Backstage::recordCall(std::string_view service, std::string_view name, const Json& args) {
     options.journal.record(
-        "call", {{"service", std::string(service)}, {"name", std::string(name)}, {"params", toText(params), true}});
+        "call", {{"service", std::string(service)}, {"name", std::string(name)}, {"args", toText(args), true}});
 }
 
 void Backstage::recordEvent(std::string_view service, std::string_view name, std::string params) {

@@ -19,7 +19,7 @@ public:
         return options.scenario.is(service, outcome);
     }
 
-    void recordCall(std::string_view service, std::string_view name, const Json& params = Json::object());
+    void recordCall(std::string_view service, std::string_view name, const Json& args = Json::object());
     /// `params` is the JSON text that the service received.
     void recordEvent(std::string_view service, std::string_view name, std::string params = "{}");
     void recordAd(std::string_view network, AdKind kind, std::string_view action, std::string_view placement = {});

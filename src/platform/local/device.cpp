@@ -43,8 +43,10 @@ public:
     }
 
     void toast(std::string_view text, ToastLength length) override {
-        backstage->options.journal.record("toast", {{"text", std::string(text)}});
-        screens::showToast(text, length == ToastLength::Long ? longToastSeconds : shortToastSeconds);
+        const bool isLong = length == ToastLength::Long;
+        backstage->options.journal.record("toast",
+                                          {{"text", std::string(text)}, {"length", isLong ? "long" : "short"}});
+        screens::showToast(text, isLong ? longToastSeconds : shortToastSeconds);
     }
 
     void log(LogLevel, std::string_view line) override {

@@ -94,7 +94,7 @@ void GameManager::DisableMrecIdlePanal() {
 void GameManager::ShowRewarded(const std::string& Placemnt, Ref<RewardedVideoAdCaller> rewardedVideoAd,
                                const std::string& PlacementOFRawData) {
     pendingLock_ = rewardedVideoAd;
-    AdjustTrackingManager->Ad_placement = PlacementOFRawData;
+    AdjustTrackingManager->notePlacement(PlacementOFRawData);
     MonetizationServices::Ads::ShowRewarded(callback(*this, &GameManager::ClaiRewardCallerFun),
                                             Placemnt.empty() ? "RewardedAd" : Placemnt);
 }

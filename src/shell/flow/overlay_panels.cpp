@@ -3,7 +3,7 @@
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/scene.hpp"
 #include "monetization/app/services.hpp"
-#include "monetization/runtime/ads/ads_manager.hpp"
+#include "monetization/runtime.hpp"
 #include "shell/flow/scene_names.hpp"
 #include "tuning/app_constants.hpp"
 

@@ -2,7 +2,6 @@
 #include "engine/core/core.hpp"
 #include "engine/ui/ui.hpp"
 #include "monetization/monetization.hpp"
-#include "monetization/runtime/core/thread_dispatcher.hpp"
 #include "shell/flow/game_hooks.hpp"
 #include "shell/flow/game_manager.hpp"
 #include "shell/flow/scene_names.hpp"
@@ -104,8 +103,9 @@ void GameManager::makeRoomForInterstitial() {
 
 void GameManager::requestInterstitial() {
     ISShortLoadingCofie = requestPending;
-    AdjustTrackingManager->Ad_placement = request_.raw;
-    Ads::ShowInterstitial(request_.placement.value_or(nameOf(currentGameType())), callback(*this, &GameManager::HandleAfterAdCompletion));
+    AdjustTrackingManager->notePlacement(request_.raw);
+    Ads::ShowInterstitial(request_.placement.value_or(nameOf(currentGameType())),
+                          callback(*this, &GameManager::HandleAfterAdCompletion));
 }
 
 void GameManager::ShowTimerOnCoffie() {

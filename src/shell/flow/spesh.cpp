@@ -81,7 +81,7 @@ Routine Spesh::showInterstitial() {
         GameManager::Instance->ShowDummyLoading(true);
         LoadSeneOnLoadingScreen();
     }
-    AdjustTrackingManager->Ad_placement = shell::loadingScene;
+    AdjustTrackingManager->notePlacement(shell::loadingScene);
     Ads::ShowInterstitial(shell::loadingScene, callback(*this, &Spesh::LoadSeneOnLoadingScreen));
     co_await seconds(interstitialPatience);
 }

@@ -4,8 +4,7 @@
 #include "engine/core/core.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui.hpp"
-#include "monetization/runtime/ads/ads_manager.hpp"
-#include "monetization/runtime/consent/privacy_policy_panel.hpp"
+#include "monetization/runtime.hpp"
 #include "shell/flow/game_manager.hpp"
 #include "shell/hub/game_selection.hpp"
 

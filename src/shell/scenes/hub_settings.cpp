@@ -1,6 +1,5 @@
 #include "engine/ui/ui.hpp"
-#include "monetization/runtime/consent/consent_preferences_button.hpp"
-#include "monetization/runtime/core/configuration.hpp"
+#include "monetization/runtime.hpp"
 #include "shell/hub/settings_ui.hpp"
 #include "shell/scenes/scenes.hpp"
 #include "shell/ui/switch_row.hpp"

@@ -2,8 +2,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/ui/text.hpp"
-#include "monetization/runtime/ads/ads_manager.hpp"
-#include "monetization/runtime/consent/internet_panel.hpp"
+#include "monetization/runtime.hpp"
 #include "shell/util/helpers.hpp"
 
 namespace fb {

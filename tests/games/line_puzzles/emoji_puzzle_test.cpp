@@ -79,7 +79,10 @@ TEST_F(EmojiPuzzle, AWrongPictureLosesATwoPictureBoardAndTheCrossReloadsIt) {
     join(left(0), right(0));
     join(left(1), right(0));
     EXPECT_TRUE(wears(right(0), right(0).wrongOption) && shows("Wrong"));
+    const auto clicks = [&] { return record.sounds("emoji_puzzle/click") + record.sounds("shell/button_click"); };
+    const int clicksBefore = clicks();
     press("Next");
+    EXPECT_EQ(clicks(), clicksBefore + 1);
     wait(1);
     EXPECT_EQ(record.events("Level_4Start"), 2 * record.events("Level_4Failed"));
     EXPECT_FALSE(find<Board>().IsWinOrLoseDone);

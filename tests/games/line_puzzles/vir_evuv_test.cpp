@@ -311,7 +311,10 @@ TEST_F(VirEvuv, TheTimerEndsTheDrawingAndTheMapReplaysFinishedLevels) {
     press("Map");
     wait(0.6);
     tap(findObject("LevelMap")->find("Level 13"));
-    EXPECT_THAT(record.toasts(), Contains("Complete the previous level to unlock this one."));
+    const auto toasts = record.all("toast");
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back()["text"], "Complete the previous level to unlock this one.");
+    EXPECT_EQ(toasts.back()["length"], "long");
     press("Level 3");
     EXPECT_EQ(shownLevel(), "Level 3");
     EXPECT_EQ(saved(), 12);

@@ -1,6 +1,6 @@
-#include "engine/render/frame.hpp"
+#include "engine/render/detail/frame.hpp"
+#include "engine/render/mesh3d/detail/solid_batch.hpp"
 #include "engine/render/mesh3d/mesh_renderer.hpp"
-#include "engine/render/mesh3d/solid_batch.hpp"
 #include "engine/render/painter.hpp"
 
 namespace fb {

@@ -1,5 +1,5 @@
-#include "engine/render/gl/device.hpp"
-#include "engine/render/mesh3d/solid_batch.hpp"
+#include "engine/render/detail/gl/device.hpp"
+#include "engine/render/mesh3d/detail/solid_batch.hpp"
 
 #include <fmt/format.h>
 

@@ -8,7 +8,6 @@
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
 #include "monetization/monetization.hpp"
-#include "monetization/runtime/core/thread_dispatcher.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::chop_it {

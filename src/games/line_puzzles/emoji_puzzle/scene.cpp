@@ -73,7 +73,7 @@ void addGameOverPanel(Canvas& canvas) {
     panel.button("SkipLevel", {.label = "Skip", .icon = "kit/skip", .hue = kit::amber, .silent = true})
         .onClick(flow, &LevelWinOrLoose::SkipFun);
     // It brings the same level back, so it is dressed as the panel's cross and promises no other.
-    panel.closeButton().onClick(flow, &LevelWinOrLoose::NextlvelFun).object().setName("Next");
+    panel.closeButton(/*silent=*/true).onClick(flow, &LevelWinOrLoose::NextlvelFun).object().setName("Next");
     flow.GameOverPanal = panel.object();
 }
 

@@ -69,9 +69,9 @@ void LevelSelectionManager::showStates(State ofCurrentLevel) {
 
 void LevelSelectionManager::selectLevel(int index) {
     if (index >= unlocked_) {
-        MobileToast::Show("Complete the previous level to unlock this one.", false);
+        MobileToast::Show("Complete the previous level to unlock this one.", true);
     } else if (index == *VirevuvGameManager::currentLevelIndex) {
-        MobileToast::Show("Level already completed!", false);
+        MobileToast::Show("Level already completed!", true);
     } else {
         VirevuvGameManager::Instance->LoadLevel(index + 1);
         UiManager::instance->CloseLevelSelection();

@@ -153,7 +153,7 @@ void Game::ShowGameLoosePanel() {
 }
 
 void Game::HintButtonClick() {
-    AdjustTrackingManager->Ad_placement = "Hint";
+    AdjustTrackingManager->notePlacement("Hint");
     MonetizationServices::Ads::ShowRewarded(callback(*this, &Game::GiveRewardOnHintBtn),
                                             "VozazErediz_Hint" + std::to_string(position()));
 }
@@ -165,7 +165,7 @@ void Game::GiveRewardOnHintBtn() {
 }
 
 void Game::GetCoinsOnReward() {
-    AdjustTrackingManager->Ad_placement = "Coins";
+    AdjustTrackingManager->notePlacement("Coins");
     MonetizationServices::Ads::ShowRewarded(callback(*this, &Game::GiveCoinsRewardAfterVideo),
                                             "VozazErediz_GetFreeCoins_Gameplay");
 }

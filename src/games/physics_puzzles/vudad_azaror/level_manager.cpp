@@ -14,7 +14,6 @@
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
 #include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
-#include "monetization/runtime/core/thread_dispatcher.hpp"
 #include "shell/flow/game_manager.hpp"
 #include "shell/util/feedback.hpp"
 
@@ -130,7 +129,7 @@ void Manager::advance() {
 }
 
 void Manager::LoadNextLevelWithRewardedVideo(const std::string&) {
-    AdjustTrackingManager->Ad_placement = "Skip";
+    AdjustTrackingManager->notePlacement("Skip");
     MonetizationServices::Ads::ShowRewarded(callback(*this, &Manager::LoadNextLevelAfterReward),
                                             "VozazErediz_SkipLevel" + std::to_string(*currentLevel));
 }

@@ -30,7 +30,7 @@ void reportLevel(const std::string& what, const std::string& logged) {
 }
 
 void requestReward(const char* trackedAs, const char* placement, Action reward) {
-    AdjustTrackingManager->Ad_placement = trackedAs;
+    AdjustTrackingManager->notePlacement(trackedAs);
     MonetizationServices::Ads::ShowRewarded(std::move(reward), placement);
 }
 

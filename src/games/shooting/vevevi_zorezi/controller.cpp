@@ -4,7 +4,6 @@
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
 #include "games/shooting/vevevi_zorezi/level_manager.hpp"
 #include "monetization/monetization.hpp"
-#include "monetization/runtime/core/thread_dispatcher.hpp"
 #include "shell/shell.hpp"
 
 #include <charconv>
@@ -160,7 +159,7 @@ void Controller::NextGiftTimeSet(const std::string& PrfesName, Ticks instant) {
 
 void Controller::ShowRewarded(const std::string& RawDataPlacement) {
     if (RewardPlacement.empty()) RewardPlacement = "RewardedAd";
-    AdjustTrackingManager->Ad_placement = RawDataPlacement;
+    AdjustTrackingManager->notePlacement(RawDataPlacement);
     MonetizationServices::Ads::ShowRewarded(callback(*this, &Controller::ClaiRewardCallerFun), RewardPlacement);
 }
 
@@ -204,7 +203,7 @@ Routine Controller::runInterstitial() {
             ThreadDispatcher::Enqueue(MonetizationServices::Ads::HideMrec);
             co_await seconds(0.2f);
         }
-        AdjustTrackingManager->Ad_placement = RawDataStr;
+        AdjustTrackingManager->notePlacement(RawDataStr);
         MonetizationServices::Ads::ShowInterstitial(nameOf(currentGameType()),
                                                     callback(*this, &Controller::HandleAfterAdCompletion));
         co_await seconds(1.5f);

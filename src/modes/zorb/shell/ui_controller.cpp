@@ -60,7 +60,7 @@ void UI_Controller::showTheHint() {
 }
 
 void UI_Controller::updateHintsTextAfterUsed() {
-    AdjustTrackingManager->Ad_placement = "Hint";
+    AdjustTrackingManager->notePlacement("Hint");
     requestReward(rewards::hint, fmt::format("Hint_For_Level_{}", levelsWon() + 1));
 }
 

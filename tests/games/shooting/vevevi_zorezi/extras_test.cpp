@@ -51,8 +51,7 @@ TEST_F(VeveviZorezi, ALockedWeaponIsTaughtOnItsLevelWithOneFreeShot) {
 
 bool openedTheStorePage(const Record& record) {
     return std::ranges::any_of(record.all("call"), [](const platform::JournalEntry& call) {
-        return call["name"] == "open_address" &&
-               call["params"].find("example.com/fiddlebox/store") != std::string::npos;
+        return call["name"] == "open_address" && call["args"].find("example.com/fiddlebox/store") != std::string::npos;
     });
 }
 
