@@ -27,10 +27,12 @@ public:
 
     T* operator->() { return &**this; }
     T& operator*() {
-        if (value_) [[likely]] return *value_;
-        T& created = create_(*this);
-        detail::resetAtEndOfRun(this, [](void* self) { static_cast<PerRun*>(self)->value_.reset(); });
-        return created;
+        if (!value_) [[unlikely]] {
+            T& created = create_(*this);
+            detail::resetAtEndOfRun(this, [](void* self) { static_cast<PerRun*>(self)->value_.reset(); });
+            return created;
+        }
+        return *value_;
     }
 
 private:

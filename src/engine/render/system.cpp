@@ -144,7 +144,7 @@ Screenshot screenshot() {
     Screenshot shot{.width = size.x, .height = size.y};
     shot.rgb.reserve(pixels.size() * 3);
     for (int y = size.y - 1; y >= 0; --y) {
-        for (const Pixel pixel : std::span(pixels).subspan(y * size.x, size.x)) {
+        for (const Pixel pixel : std::span(pixels).subspan(static_cast<std::size_t>(y) * size.x, size.x)) {
             shot.rgb.insert(shot.rgb.end(), {pixel.r, pixel.g, pixel.b});
         }
     }

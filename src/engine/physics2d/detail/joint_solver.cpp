@@ -93,9 +93,9 @@ void JointSolver::mirror(JointRecord& record) {
         record.ownAnchor = ownAnchor;
         record.connectedAnchor = connectedAnchor;
         const JointRecord::Rest& rest = *record.rest;
-        record.native = hinge ? createHinge(record, rest, *hinge, *own->native, *connected)
-                              : createDistance(record, rest, static_cast<DistanceJoint2D&>(joint), *own->native,
-                                               *connected);
+        record.native =
+            hinge ? createHinge(record, rest, *hinge, *own->native, *connected)
+                  : createDistance(record, rest, static_cast<DistanceJoint2D&>(joint), *own->native, *connected);
     }
     if (hinge) tune(static_cast<b2RevoluteJoint&>(*record.native), *hinge);
 }

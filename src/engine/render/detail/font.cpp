@@ -8,10 +8,10 @@
 #include FT_TRUETYPE_TABLES_H
 #include <stb_truetype.h>
 
-#include <cstddef>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>

@@ -94,8 +94,8 @@ struct Pipeline {
         for (const auto& [count, offset] : attributes) {
             glEnableVertexAttribArray(location);
             // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
-            glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offset));
+            const void* start = reinterpret_cast<void*>(offset);
+            glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
         }
     }
 

@@ -124,9 +124,10 @@ void hook(Stage& stage) {
                             .offset({{0.4f, {0, 0}}, {1.4f, {0, haul}}})
                             .on(stage.thing("FishingLine"))
                             .stretch({{0.4f, {1, 1}}, {1.4f, {1, 0.26f}}});
-    script.anim_obj_to_set_parameters = {animatorOf(stage, "Witness").onValue(script.caught, 1, builtInMotion("shiver")),
-                                         animatorOf(stage, "Neighbour").onValue(script.caught, 1, builtInMotion("scuttle")),
-                                         hook.require<Animator>().onValue(script.caught, 1, reelIn)};
+    script.anim_obj_to_set_parameters = {
+        animatorOf(stage, "Witness").onValue(script.caught, 1, builtInMotion("shiver")),
+        animatorOf(stage, "Neighbour").onValue(script.caught, 1, builtInMotion("scuttle")),
+        hook.require<Animator>().onValue(script.caught, 1, reelIn)};
 }
 
 void scare(Stage& stage) {

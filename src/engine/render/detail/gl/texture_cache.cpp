@@ -4,9 +4,9 @@
 
 #include <glm/common.hpp>
 
-#include <cstddef>
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -36,8 +36,8 @@ std::vector<Pixel> halve(std::span<const Pixel> pixels, glm::ivec2 size) {
         const Pixel* lower = pixels.data() + static_cast<std::ptrdiff_t>(2 * y) * size.x;
         const Pixel* upper = lower + size.x;
         Pixel* row = halved.data() + static_cast<std::ptrdiff_t>(y) * half.x;
-        for (int x = 0; x < half.x; ++x)
-            row[x] = average(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+        for (int x = 0; x < half.x; ++x, lower += 2, upper += 2)
+            row[x] = average(lower[0], lower[1], upper[0], upper[1]);
     }
     return halved;
 }

@@ -67,7 +67,8 @@ void SolidBatch::addShadow(const Shadow& shadow) {
         for (int step = 0; step < around; ++step) {
             const int quarter = step / shadowCornerPoints;
             const float turn = static_cast<float>(step % shadowCornerPoints) / (shadowCornerPoints - 1);
-            const Vec2 corner = glm::sign(direction(90 * static_cast<float>(quarter) + 45)) * (shadow.halfSize + growth - radius);
+            const Vec2 corner =
+                glm::sign(direction(90 * static_cast<float>(quarter) + 45)) * (shadow.halfSize + growth - radius);
             const Vec2 offset = corner + direction(90 * (quarter + turn)) * radius;
             const Vec3 point = shadow.centre + shadow.along * offset.x + shadow.across * offset.y;
             vertices_.push_back({.clip = lifted(view_.worldToClip * Vec4{point, 1}), .color = shade});
