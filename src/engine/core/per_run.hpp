@@ -18,19 +18,17 @@ void resetAtEndOfRun(void* state, void (*reset)(void*));
 template <class T>
 class PerRun {
 public:
-    constexpr PerRun() : create_([](PerRun& self) -> T& { return self.value_.emplace(); }) {}
+    constexpr PerRun() : create_([](PerRun& self) { self.value_.emplace(); }) {}
     constexpr explicit PerRun(T initial)
-        : initial_(std::move(initial)),
-          create_([](PerRun& self) -> T& { return self.value_.emplace(*self.initial_); }) {}
+        : initial_(std::move(initial)), create_([](PerRun& self) { self.value_.emplace(*self.initial_); }) {}
     PerRun(const PerRun&) = delete;
     PerRun& operator=(const PerRun&) = delete;
 
     T* operator->() { return &**this; }
     T& operator*() {
         if (!value_) [[unlikely]] {
-            T& created = create_(*this);
+            create_(*this);
             detail::resetAtEndOfRun(this, [](void* self) { static_cast<PerRun*>(self)->value_.reset(); });
-            return created;
         }
         return *value_;
     }
@@ -38,7 +36,7 @@ public:
 private:
     std::optional<T> value_;
     std::optional<T> initial_;
-    T& (*create_)(PerRun&);
+    void (*create_)(PerRun&);
 };
 
 /// Ends every `PerRun`, the latest used first.

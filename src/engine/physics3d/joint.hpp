@@ -3,7 +3,6 @@
 #include "engine/physics3d/body.hpp"
 
 #include <optional>
-#include <utility>
 
 namespace fb {
 
@@ -23,7 +22,7 @@ public:
 
 protected:
     Joint3D(Ref<Body3D> connected, Vec3 anchor, std::optional<Vec3> connectedAnchor)
-        : connected_(connected), toWorld_(!connected), anchor_(anchor), connectedAnchor_(std::move(connectedAnchor)) {}
+        : connected_(connected), toWorld_(!connected), anchor_(anchor), connectedAnchor_(connectedAnchor) {}
 
 private:
     friend class physics3d::Solver;
