@@ -74,7 +74,7 @@ jingle:
 jingle_varied: reverb 15
   marimba C5 E5 G5 . C6 step 0.095 gain -2
 click:
-  noise len 0.04 bandpass 3000
+  noise len 0.05 bandpass 3000
 chord:
   harp C4+E4+G4 len 0.8
 noise:

@@ -71,14 +71,14 @@ public:
         }
         if (mix.empty()) fail("it is silent");
         if (score_.reverb > 0) mix = withEffects(mix, {"reverb", fmt::format("{}", score_.reverb), "50", "70"});
-        if (score_.loop) {
-            mix = foldedIntoLoop(mix, samplesIn(*score_.loop));
-        } else {
+        if (score_.loop) mix = foldedIntoLoop(mix, samplesIn(*score_.loop));
+        centre(mix, score_.loop.has_value());
+        if (!score_.loop) {
             trimSilentTail(mix);
             fadeOut(mix, samplesIn(edgeFade));
         }
-        bringToTarget(mix, 1, score_.loop.has_value(), score_.role, score_.level);
-        checkQuality(mix, 1, score_.loop.has_value());
+        const Figures figures = bringToTarget(mix, 1, score_.loop.has_value(), score_.role, score_.level);
+        checkClip(mix, 1, score_.loop.has_value(), score_.role, figures);
         return mix;
     }
 

@@ -140,12 +140,14 @@ Figures bringToTarget(Signal& signal, int channels, bool loops, Role role, float
         const float gain = std::min(target - loudnessOf(figures, role), room + peakCeiling - figures.truePeak);
         scale(signal, fromDecibels(gain));
         const float over = figures.truePeak + gain - peakCeiling;
-        if (over > 0) {
-            limit(signal, channels, fromDecibels(peakCeiling - margin));
-            limited += over;
+        if (over <= 0) {
+            figures = rescaled(figures, gain, signal, channels, loops);
+            break;
         }
+        limit(signal, channels, fromDecibels(peakCeiling - margin));
+        limited += over;
         figures = measure(signal, channels, loops);
-        if (over <= 0 || std::abs(loudnessOf(figures, role) - target) < closeEnough || limited >= mostLimiting) break;
+        if (std::abs(loudnessOf(figures, role) - target) < closeEnough || limited >= mostLimiting) break;
     }
     if (figures.truePeak > peakCeiling) {
         limit(signal, channels, fromDecibels(peakCeiling - 2 * margin));

@@ -149,6 +149,17 @@ float longestHushOf(const Signal& signal, int channels, bool loops) {
     return static_cast<float>(longest) * frameSeconds;
 }
 
+/// The figures that a change of level alters other than by adding to them.
+void measureLevels(Figures& figures, const Signal& signal, int channels, bool loops) {
+    const std::vector<Signal> split = channelsOf(signal, channels);
+    figures.seconds = static_cast<float>(split.front().size()) / sampleRate;
+    figures.longestHush = longestHushOf(signal, channels, loops);
+    figures.flatAt = firstFlatFrame(split);
+    for (const Signal& channel : split) {
+        if (const float mean = meanOf(channel); std::abs(mean) > std::abs(figures.dc)) figures.dc = mean;
+    }
+}
+
 } // namespace
 
 Figures measure(const Signal& signal, int channels, bool loops) {
@@ -160,13 +171,19 @@ Figures measure(const Signal& signal, int channels, bool loops) {
         .integrated = loudness.integrated,
         .truePeak = loudness.truePeak,
         .lowShare = lowShareOf(split),
-        .seconds = static_cast<float>(split.front().size()) / sampleRate,
-        .longestHush = longestHushOf(signal, channels, loops),
-        .flatAt = firstFlatFrame(split),
     };
-    for (const Signal& channel : split) {
-        if (const float mean = meanOf(channel); std::abs(mean) > std::abs(figures.dc)) figures.dc = mean;
-    }
+    measureLevels(figures, signal, channels, loops);
+    return figures;
+}
+
+Figures rescaled(const Figures& before, float decibels, const Signal& signal, int channels, bool loops) {
+    Figures figures{
+        .loudest = before.loudest + decibels,
+        .integrated = before.integrated + decibels,
+        .truePeak = before.truePeak + decibels,
+        .lowShare = before.lowShare,
+    };
+    measureLevels(figures, signal, channels, loops);
     return figures;
 }
 

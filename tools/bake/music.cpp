@@ -1,4 +1,4 @@
-#include "bake/loudness.hpp"
+#include "bake/checks.hpp"
 #include "bake/midi.hpp"
 #include "bake/sounds.hpp"
 #include "engine/assets/baked_files.hpp"
@@ -35,8 +35,7 @@ assets::Manifest bakeMusic(const Cache& cache, const std::string& folder, const 
         const std::size_t frames = samplesIn(tuneSeconds(midi));
         if (frames == 0) fail("it is silent");
         Signal loop = foldedIntoLoop(playTune(midi), frames * stereo);
-        bringToTarget(loop, stereo, true, Role::Music);
-        checkQuality(loop, stereo, true);
+        checkClip(loop, stereo, true, Role::Music, bringToTarget(loop, stereo, true, Role::Music));
 
         assets::Manifest manifest;
         manifest.clips[folder + "/" + file.stem().string()] = {cache.store(toVorbis(loop), ".ogg"), stereo,
