@@ -20,7 +20,7 @@ function(fiddlebox_game)
 
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     file(GLOB sources CONFIGURE_DEPENDS ${tests}/${folder}_test.cpp ${tests}/${folder}/*.cpp)
-    if(sources)
+    if(sources AND NOT FIDDLEBOX_FUZZ)
         fiddlebox_test_program(${name}_test "${sources}" harness)
         fiddlebox_link_games(${name}_test WITH_PLAYERS ONLY ${name})
     endif()

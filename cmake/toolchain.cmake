@@ -22,6 +22,10 @@ if(FIDDLEBOX_SANITIZE)
 else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -D_GLIBCXX_ASSERTIONS")
 endif()
+# Coverage for the fuzzer everywhere; only the fuzz targets themselves link its main.
+if(FIDDLEBOX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

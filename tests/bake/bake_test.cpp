@@ -1,5 +1,5 @@
 #include "bake/bake.hpp"
-#include "bake/signal.hpp"
+#include "bake/loudness.hpp"
 #include "engine/assets/baked_files.hpp"
 
 #include <gmock/gmock.h>
@@ -82,20 +82,39 @@ TEST_F(BakeTest, ATrimmedEmojiReachesItsEdges) {
     EXPECT_EQ(texel(sprites.at("toy/red_circle"), 1, 32).a, 0);
 }
 
-TEST_F(BakeTest, ClipsAreEvenedOutAndLoopsHaveTheirExactLength) {
-    write("sounds/all.sounds", "soft:\n sine 440 gain -30\nloud:\n sine 440\nhum: loop 0.5\n saw 71 lowpass 900\n"
-                               "ding:\n marimba C5 E5\n");
-    write("sounds/tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCEGz|\n");
+TEST_F(BakeTest, ClipsAreAsLoudAsTheirRoleAndPeakBelowTheCeiling) {
+    write("sounds/all.sounds", "soft:\n sine 440 gain -30\nloud:\n sine 440\ntick: role click\n sine 2000 len 0.05\n"
+                               "back: level -4\n saw 220 len 0.5\nhum: loop 0.5\n saw 71 lowpass 900\n"
+                               "ding: role reward\n marimba C5 E5\nsnap:\n noise len 0.05 hold 0.002\n");
+    std::string tune = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n";
+    for (int bar = 0; bar < 16; ++bar) tune += "CEGc|";
+    write("sounds/tune.abc", tune);
     const auto clips = bakeAll(folders).clips;
-    const auto peak = [&](const char* name) {
-        return std::ranges::max(assets::readSamples(folders.output / clips.at(name).file));
+    const auto figures = [&](const std::string& name) {
+        const assets::ClipEntry& clip = clips.at("toy/" + name);
+        Signal signal;
+        for (const std::int16_t sample : assets::readSamples(folders.output / clip.file)) {
+            signal.push_back(static_cast<float>(sample) / INT16_MAX);
+        }
+        return measure(signal, clip.channels, name == "hum" || name == "tune");
     };
-
-    EXPECT_NEAR(peak("toy/soft"), peak("toy/loud"), 2);
-    EXPECT_GT(peak("toy/ding"), 5000);
+    const struct {
+        std::string clip;
+        float loudness;
+    } expected[] = {
+        {"soft", targetOf(Role::Action)},     {"loud", targetOf(Role::Action)}, {"tick", targetOf(Role::Click)},
+        {"back", targetOf(Role::Action) - 4}, {"hum", targetOf(Role::Action)},  {"ding", targetOf(Role::Reward)},
+        {"snap", targetOf(Role::Action)},
+    };
+    for (const auto& [clip, loudness] : expected) {
+        const Figures heard = figures(clip);
+        EXPECT_NEAR(heard.loudest, loudness, 0.5) << clip;
+        EXPECT_LE(heard.truePeak, peakCeiling + 0.05f) << clip;
+    }
+    EXPECT_NEAR(figures("tune").integrated, targetOf(Role::Music), 0.3);
     EXPECT_EQ(clips.at("toy/hum").frames, assets::sampleRate / 2);
-    EXPECT_EQ(clips.at("toy/tune").frames, assets::sampleRate * 2);
-    EXPECT_EQ(assets::readSamples(folders.output / clips.at("toy/tune").file).size(), assets::sampleRate * 2 * 2);
+    EXPECT_EQ(clips.at("toy/tune").frames, assets::sampleRate * 32);
+    EXPECT_EQ(assets::readSamples(folders.output / clips.at("toy/tune").file).size(), assets::sampleRate * 32 * 2);
 }
 
 TEST_F(BakeTest, TheSameSourcesBakeAlikeAndOldOutputGoes) {
@@ -129,7 +148,13 @@ TEST_F(BakeTest, AFaultySourceIsNamed) {
         {"sounds/a.sounds", "x:\n kazoo C4", ":2: \"kazoo\""},
         {"sounds/a.sounds", "x:\n sine 440 len", "needs a value"},
         {"sounds/a.sounds", "x:\n", "silent"},
-        {"sounds/a.sounds", "x: level 20\n sine 440", "clips"},
+        {"sounds/a.sounds", "x: level 20\n sine 440", "outside"},
+        {"sounds/a.sounds", "x: role hero\n sine 440", "\"click\", \"action\""},
+        {"sounds/a.sounds", "x: role music\n sine 440", "not the role of an effect"},
+        {"sounds/a.sounds", "x:\n sine 2000 len 0.02", "too short to be heard"},
+        {"sounds/a.sounds", "x:\n sine 28 len 0.5\n sine 1000 len 0.5 gain -30", "of its energy lies below 40 Hz"},
+        {"sounds/a.sounds", "x:\n pluck 300>500", "pluck cannot glide"},
+        {"sounds/a.sounds", "x:\n saw 30000", "not at the 30000 Hz"},
         {"sounds/a.sounds", "x:\n square 440 attack 0", "click"},
         {"sounds/a.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCEGc|CEG|CEGc|CEGc|\n", "time units"},
         {"packs.txt", "extra nothing", "nothing"},
@@ -139,13 +164,6 @@ TEST_F(BakeTest, AFaultySourceIsNamed) {
         write(file, text);
         EXPECT_THAT([&] { bakeAll(folders); }, ThrowsMessage<AssetError>(AllOf(HasSubstr(file), HasSubstr(complaint))));
     }
-}
-
-TEST(SoundQuality, AStepAtTheEndOrAtTheSeamIsAClick) {
-    Signal ramp(2000);
-    for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 4000;
-    EXPECT_THAT([&] { checkQuality(ramp, 1, false); }, ThrowsMessage<AssetError>(HasSubstr("ends")));
-    EXPECT_THAT([&] { checkQuality(ramp, 1, true); }, ThrowsMessage<AssetError>(HasSubstr("loops")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "bake/image.hpp"
 #include "bake/likeness.hpp"
 #include "bake/sound_sheet.hpp"
 #include "bake/sounds.hpp"
@@ -73,7 +74,7 @@ jingle:
 jingle_varied: reverb 15
   marimba C5 E5 G5 . C6 step 0.095 gain -2
 click:
-  noise len 0.04 bandpass 3000
+  noise len 0.05 bandpass 3000
 chord:
   harp C4+E4+G4 len 0.8
 noise:
@@ -126,25 +127,44 @@ TEST(Likeness, FlagsLookAlikesWithinAFolderButNotNumberedVariants) {
     EXPECT_FALSE(nearest.contains("b/beep"));
 }
 
-TEST(SoundTable, GivesEachClipItsFiguresAndFlagsOnlyTheLookAlikesOfItsOwnFolder) {
-    const Scratch scratch;
-    const Folders folders{scratch / "content", fs::path(PROJECT_FOLDER) / "node_modules", scratch / "cache",
-                          scratch / "out"};
-    fs::create_directories(folders.content);
-    fs::copy(fs::path(PROJECT_FOLDER) / "content/shared", folders.content / "shared");
-    const std::string_view hisses = "hiss:\n noise len 0.3 lowpass 3000\nfizz: level -6\n noise len 0.31 lowpass 3200\n"
-                                    "step_1:\n woodblock C5\nstep_2:\n woodblock C5\nbell:\n tubular_bells C5\n";
-    writeFile(folders.content / "toy/sounds/all.sounds", hisses);
-    writeFile(folders.content / "other/sounds/all.sounds", "hiss:\n noise len 0.3 lowpass 3000\n");
+/// A project of two folders: in "toy", a look-alike pair, numbered variants and a reward; in "other", one clip.
+class SoundSheetTest : public testing::Test {
+protected:
+    SoundSheetTest() {
+        fs::create_directories(folders.content);
+        fs::copy(fs::path(PROJECT_FOLDER) / "content/shared", folders.content / "shared");
+        writeFile(folders.content / "toy/sounds/all.sounds",
+                  "hiss:\n noise len 0.3 lowpass 3000\nfizz: level -6\n noise len 0.31 lowpass 3200\n"
+                  "step_1:\n woodblock C5\nstep_2:\n woodblock C5\nbell: role reward\n tubular_bells C5\n");
+        writeFile(folders.content / "other/sounds/all.sounds", "hiss:\n noise len 0.3 lowpass 3000\n");
+    }
 
+    Scratch scratch;
+    Folders folders{scratch / "content", fs::path(PROJECT_FOLDER) / "node_modules", scratch / "cache", scratch / "out"};
+};
+
+TEST_F(SoundSheetTest, TheTableGivesEachClipItsFiguresAndFlagsOnlyTheLookAlikesOfItsOwnFolder) {
     const Hearing hearing = hear(folders, "toy/");
     ASSERT_EQ(hearing.clips.size(), 5);
     EXPECT_THAT(hearing.lookAlikes, ElementsAre(FieldsAre("toy/fizz", "toy/hiss", testing::Gt(lookAlikeAbove))));
     const std::string table = soundTable(hearing);
-    EXPECT_THAT(table, testing::ContainsRegex(R"(\| toy/hiss \| +\| -[0-9.]+ LUFS \| -[0-9.]+ dBTP \| 0\.[0-9]+ s \| )"
-                                              R"(fizz \| 0\.9[0-9] ! \|)"));
+    EXPECT_THAT(table,
+                testing::ContainsRegex(R"(\| toy/hiss \| action \| -[0-9.]+ LUFS \| -[0-9.]+ dBTP \| 0\.[0-9]+ s \| )"
+                                       R"(fizz \| 0\.9[0-9] ! \|)"));
+    EXPECT_THAT(table, testing::HasSubstr("| toy/bell | reward | -20.0 LUFS |"));
     EXPECT_THAT(table, testing::Not(testing::HasSubstr("step_2 | 1.00")));
     EXPECT_THAT(table, testing::Not(testing::HasSubstr("other/")));
+}
+
+TEST_F(SoundSheetTest, TheSheetFramesLookAlikesInCoral) {
+    const Studio studio(folders);
+    const auto hasCoral = [&](const std::string& prefix) {
+        const Image sheet = Image::fromPng(soundSheet(studio, hear(folders, prefix)));
+        return std::ranges::any_of(sheet.pixels,
+                                   [](Pixel pixel) { return pixel.r == 0xF0 && pixel.g == 0x47 && pixel.b == 0x6B; });
+    };
+    EXPECT_TRUE(hasCoral("toy/"));
+    EXPECT_FALSE(hasCoral("other/"));
 }
 
 } // namespace

@@ -80,5 +80,20 @@ TEST(Measure, AHushCountsAcrossTheSeamOfALoop) {
     EXPECT_NEAR(measure(Signal(samplesIn(0.5f)), 1, true).longestHush, 0.5, 0.011);
 }
 
+TEST(Measure, ALouderCopyIsRescaledAsItWouldMeasure) {
+    Signal soft = sine(440, 0.05f, 1);
+    std::fill(soft.begin(), soft.begin() + samplesIn(0.2f), 0.f);
+    const Figures before = measure(soft, 1, true);
+    Signal loud = soft;
+    scale(loud, 2);
+    const Figures measured = measure(loud, 1, true);
+    const Figures rescaledFigures = rescaled(before, 20 * std::log10(2.f), loud, 1, true);
+    EXPECT_NEAR(rescaledFigures.loudest, measured.loudest, 0.01);
+    EXPECT_NEAR(rescaledFigures.integrated, measured.integrated, 0.01);
+    EXPECT_NEAR(rescaledFigures.truePeak, measured.truePeak, 0.01);
+    EXPECT_FLOAT_EQ(rescaledFigures.longestHush, measured.longestHush);
+    EXPECT_FLOAT_EQ(rescaledFigures.seconds, measured.seconds);
+}
+
 } // namespace
 } // namespace fb::bake

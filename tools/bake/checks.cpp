@@ -13,6 +13,73 @@ namespace {
 
 using assets::sampleRate;
 
+constexpr float audibleStep = 0.02f;
+constexpr float silentPeak = -45;
+constexpr float mostOffset = 0.005f;
+constexpr float mostLowShare = 0.2f;
+constexpr float shortestEffect = 0.04f;
+/// LUFS at its loudest.
+constexpr float quietestEffect = -35;
+constexpr float shortestMusic = 30;
+/// The longest stretch of 10 ms frames under -60 dBFS that a tune may hold.
+constexpr float longestHush = 0.15f;
+
+/// A seam clicks if it is a larger step than the waveform takes by itself on either side.
+bool seamClicks(const Signal& signal, std::size_t channels) {
+    const std::size_t nearby = std::min(signal.size() - channels, samplesIn(0.01f) * channels);
+    float ownStep = 0;
+    for (std::size_t i = 0; i < nearby; ++i) {
+        const std::size_t back = signal.size() - 1 - i;
+        ownStep = std::max(
+            {ownStep, std::abs(signal[i + channels] - signal[i]), std::abs(signal[back] - signal[back - channels])});
+    }
+    return std::abs(signal.front() - signal[signal.size() - channels]) > audibleStep + 1.5f * ownStep;
+}
+
+void checkEnds(const Signal& signal, int channels, bool loops) {
+    if (loops) {
+        if (seamClicks(signal, static_cast<std::size_t>(channels))) fail("it clicks where it loops");
+    } else {
+        if (std::abs(signal.front()) > audibleStep) fail("it starts with a click; give it an attack");
+        if (std::abs(signal.back()) > audibleStep) fail("it ends with a click; let it die away");
+    }
+}
+
+/// The most particular fault first: a level that stands still also sits off centre, and so does a rumble.
+void checkSound(const Figures& figures) {
+    if (figures.flatAt) {
+        fail("at {:.3f} s, 10 ms are an offset standing still rather than sound", *figures.flatAt);
+    }
+    if (figures.lowShare > mostLowShare) {
+        fail("{:.0f} % of its energy lies below 40 Hz, which a speaker hardly plays; at most {:.0f} % may",
+             100 * figures.lowShare, 100 * mostLowShare);
+    }
+    if (std::abs(figures.dc) > mostOffset) {
+        fail("it sits off centre: its mean is {:.4f}, beyond {}", figures.dc, mostOffset);
+    }
+}
+
+void checkEffect(const Figures& figures) {
+    if (figures.seconds < shortestEffect) {
+        fail("it lasts {:.3f} s, too short to be heard as a sound; an effect lasts {} s at least", figures.seconds,
+             shortestEffect);
+    }
+    if (figures.loudest < quietestEffect) {
+        fail("at its loudest it reaches {:.1f} LUFS, quieter than {} LUFS", figures.loudest, quietestEffect);
+    }
+}
+
+void checkMusic(const Figures& figures) {
+    if (figures.seconds < shortestMusic) {
+        fail("it lasts {:.1f} s; a tune lasts {} s at least, so that its loop is not heard coming round",
+             figures.seconds, shortestMusic);
+    }
+    if (figures.longestHush > longestHush) {
+        fail("it falls silent for {:.2f} s (10 ms frames under -60 dBFS, where it loops too); at most {} s may be",
+             figures.longestHush, longestHush);
+    }
+}
+
 /// About half a semitone.
 constexpr float pitchTolerance = 0.03f;
 constexpr std::size_t pitchParts = 4;
@@ -51,6 +118,17 @@ Heard pitchOf(std::span<const float> samples, std::span<const float> asked) {
 }
 
 } // namespace
+
+void checkClip(const Signal& signal, int channels, bool loops, Role role, const Figures& figures) {
+    if (peakOf(signal) < fromDecibels(silentPeak)) fail("it is silent");
+    checkEnds(signal, channels, loops);
+    checkSound(figures);
+    if (role == Role::Music) {
+        checkMusic(figures);
+    } else {
+        checkEffect(figures);
+    }
+}
 
 void checkPitch(const Signal& tone, Sweep asked) {
     // Only the fundamental is kept, so that rich waves and the overtones of a pluck cross zero once each way.

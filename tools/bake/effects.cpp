@@ -17,8 +17,6 @@ constexpr float defaultAttack = 0.001f;
 constexpr float defaultSampledLength = 0.7f;
 constexpr float edgeFade = 0.004f;
 constexpr float bedOverlap = 0.04f;
-constexpr float effectLoudness = -17;
-constexpr float loudnessWindow = 0.1f;
 
 /// The instrument and drum layers of a file, as the synthesiser played them.
 using Recordings = std::map<const Layer*, Signal>;
@@ -73,15 +71,14 @@ public:
         }
         if (mix.empty()) fail("it is silent");
         if (score_.reverb > 0) mix = withEffects(mix, {"reverb", fmt::format("{}", score_.reverb), "50", "70"});
-        if (score_.loop) {
-            mix = foldedIntoLoop(mix, samplesIn(*score_.loop));
-        } else {
+        if (score_.loop) mix = foldedIntoLoop(mix, samplesIn(*score_.loop));
+        centre(mix, score_.loop.has_value());
+        if (!score_.loop) {
             trimSilentTail(mix);
             fadeOut(mix, samplesIn(edgeFade));
         }
-        evenOut(mix, std::min(samplesIn(loudnessWindow), samplesIn(score_.loop.value_or(1))), effectLoudness);
-        scale(mix, fromDecibels(score_.level));
-        checkQuality(mix, 1, score_.loop.has_value());
+        const Figures figures = bringToTarget(mix, 1, score_.loop.has_value(), score_.role, score_.level);
+        checkClip(mix, 1, score_.loop.has_value(), score_.role, figures);
         return mix;
     }
 

@@ -18,13 +18,16 @@ void readRecipes(const Folders& folders, std::string_view folder, std::map<std::
         };
         if (file.extension() == ".abc") {
             if (HeardClip* clip = heard(file.stem().string())) {
-                clip->role = "music";
+                clip->role = Role::Music;
                 clip->loops = true;
             }
             continue;
         }
         for (const Score& score : parseScores(readFile(file), file.string())) {
-            if (HeardClip* clip = heard(score.name)) clip->loops = score.loop.has_value();
+            if (HeardClip* clip = heard(score.name)) {
+                clip->role = score.role;
+                clip->loops = score.loop.has_value();
+            }
         }
     }
 }
@@ -71,7 +74,7 @@ Hearing hear(const Folders& folders, const std::string& prefix) {
 }
 
 bool isMusic(const HeardClip& clip) {
-    return clip.role == "music";
+    return clip.role == Role::Music;
 }
 
 float loudnessOf(const HeardClip& clip) {

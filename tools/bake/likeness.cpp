@@ -186,6 +186,10 @@ std::string_view folderOf(std::string_view clip) {
     return clip.substr(0, clip.find('/'));
 }
 
+std::string_view withoutFolder(std::string_view clip) {
+    return clip.substr(clip.find('/') + 1);
+}
+
 std::vector<LookAlike> scorePairs(const std::map<std::string, SoundPrint>& prints) {
     std::vector<LookAlike> pairs;
     for (auto first = prints.begin(); first != prints.end(); ++first) {

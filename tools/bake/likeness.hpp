@@ -37,6 +37,8 @@ bool areNumberedVariants(std::string_view a, std::string_view b);
 
 /// The content folder that a clip's name "folder/name" belongs to.
 std::string_view folderOf(std::string_view clip);
+/// A clip's name within its folder.
+std::string_view withoutFolder(std::string_view clip);
 
 struct LookAlike {
     std::string clip;

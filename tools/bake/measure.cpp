@@ -60,11 +60,14 @@ Loudness meter(const Signal& played, std::size_t heard, int channels) {
         [](ebur128_state* gone) { ebur128_destroy(&gone); });
     if (!state) fail("the loudness meter cannot start");
 
+    // Short clips are read every 10 ms, so that a click's loudest 400 ms is found wherever it starts; long ones at the
+    // standard's pace.
+    constexpr float longClip = 5;
+    const std::size_t hop = samplesIn(heard > samplesIn(longClip) ? 0.1f : frameSeconds);
     double loudest = -HUGE_VAL;
     const auto feed = [&](std::size_t from, std::size_t to) {
-        for (std::size_t start = from; start < to; start += samplesIn(frameSeconds)) {
-            ebur128_add_frames_float(state.get(), played.data() + start * count,
-                                     std::min(samplesIn(frameSeconds), to - start));
+        for (std::size_t start = from; start < to; start += hop) {
+            ebur128_add_frames_float(state.get(), played.data() + start * count, std::min(hop, to - start));
             double momentary = -HUGE_VAL;
             ebur128_loudness_momentary(state.get(), &momentary);
             loudest = std::max(loudest, momentary);
@@ -146,6 +149,17 @@ float longestHushOf(const Signal& signal, int channels, bool loops) {
     return static_cast<float>(longest) * frameSeconds;
 }
 
+/// The figures that a change of level alters other than by adding to them.
+void measureLevels(Figures& figures, const Signal& signal, int channels, bool loops) {
+    const std::vector<Signal> split = channelsOf(signal, channels);
+    figures.seconds = static_cast<float>(split.front().size()) / sampleRate;
+    figures.longestHush = longestHushOf(signal, channels, loops);
+    figures.flatAt = firstFlatFrame(split);
+    for (const Signal& channel : split) {
+        if (const float mean = meanOf(channel); std::abs(mean) > std::abs(figures.dc)) figures.dc = mean;
+    }
+}
+
 } // namespace
 
 Figures measure(const Signal& signal, int channels, bool loops) {
@@ -157,13 +171,19 @@ Figures measure(const Signal& signal, int channels, bool loops) {
         .integrated = loudness.integrated,
         .truePeak = loudness.truePeak,
         .lowShare = lowShareOf(split),
-        .seconds = static_cast<float>(split.front().size()) / sampleRate,
-        .longestHush = longestHushOf(signal, channels, loops),
-        .flatAt = firstFlatFrame(split),
     };
-    for (const Signal& channel : split) {
-        if (const float mean = meanOf(channel); std::abs(mean) > std::abs(figures.dc)) figures.dc = mean;
-    }
+    measureLevels(figures, signal, channels, loops);
+    return figures;
+}
+
+Figures rescaled(const Figures& before, float decibels, const Signal& signal, int channels, bool loops) {
+    Figures figures{
+        .loudest = before.loudest + decibels,
+        .integrated = before.integrated + decibels,
+        .truePeak = before.truePeak + decibels,
+        .lowShare = before.lowShare,
+    };
+    measureLevels(figures, signal, channels, loops);
     return figures;
 }
 

@@ -28,4 +28,8 @@ struct Figures {
 /// A loop is measured as it plays, round and round.
 Figures measure(const Signal& signal, int channels, bool loops);
 
+/// The figures of a clip that measured `before` and has since been scaled by `decibels`: its loudness and peaks move
+/// with it, so that only what depends on the level itself is measured again.
+Figures rescaled(const Figures& before, float decibels, const Signal& signal, int channels, bool loops);
+
 } // namespace fb::bake

@@ -1,3 +1,4 @@
+#include "bake/checks.hpp"
 #include "bake/midi.hpp"
 #include "bake/sounds.hpp"
 #include "engine/assets/baked_files.hpp"
@@ -7,8 +8,6 @@ namespace fb::bake {
 namespace {
 
 constexpr int stereo = 2;
-constexpr float musicLoudness = -19;
-constexpr float loudnessWindow = 2;
 
 std::string toMidi(const fs::path& abc) {
     const Scratch scratch;
@@ -36,8 +35,7 @@ assets::Manifest bakeMusic(const Cache& cache, const std::string& folder, const 
         const std::size_t frames = samplesIn(tuneSeconds(midi));
         if (frames == 0) fail("it is silent");
         Signal loop = foldedIntoLoop(playTune(midi), frames * stereo);
-        evenOut(loop, samplesIn(loudnessWindow) * stereo, musicLoudness);
-        checkQuality(loop, stereo, true);
+        checkClip(loop, stereo, true, Role::Music, bringToTarget(loop, stereo, true, Role::Music));
 
         assets::Manifest manifest;
         manifest.clips[folder + "/" + file.stem().string()] = {cache.store(toVorbis(loop), ".ogg"), stereo,

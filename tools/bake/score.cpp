@@ -158,7 +158,12 @@ Score parseHeading(const Line& line) {
         if (option == "loop") {
             score.loop = in.number(0.05f, longest);
         } else if (option == "level") {
-            score.level = in.decibels();
+            score.level = in.number(-12, 6);
+        } else if (option == "role") {
+            const std::string& word = in.word();
+            const auto role = roleNamed(word);
+            if (!role || *role == Role::Music) fail("\"{}\" is not the role of an effect: {}", word, roleNames());
+            score.role = *role;
         } else if (option == "reverb") {
             score.reverb = in.number(0, 100);
         } else {

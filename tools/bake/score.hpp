@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/signal.hpp"
+#include "bake/loudness.hpp"
 
 #include <optional>
 
@@ -45,6 +45,8 @@ struct Score {
     int line = 0;
     std::string name;
     std::optional<float> loop;
+    Role role = defaultRole;
+    /// A nudge in dB away from the loudness of the role, for a clip meant to sit a little forward or back.
     float level = 0;
     float reverb = 0;
     std::vector<Layer> layers;

@@ -14,9 +14,6 @@ namespace {
 using assets::sampleRate;
 
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr float silence = 1e-4f;
-constexpr float highestPeak = 0.85f;
-constexpr float audibleStep = 0.02f;
 
 float progressAt(std::size_t index, std::size_t count) {
     return static_cast<float>(index) / static_cast<float>(count);
@@ -24,18 +21,6 @@ float progressAt(std::size_t index, std::size_t count) {
 
 float swingAt(Wobble wobble, std::size_t index) {
     return std::sin(2 * pi * wobble.hertz * progressAt(index, sampleRate));
-}
-
-/// A seam clicks if it is a larger step than the waveform takes by itself on either side.
-bool seamClicks(const Signal& signal, std::size_t channels) {
-    const std::size_t nearby = std::min(signal.size() - channels, samplesIn(0.01f) * channels);
-    float ownStep = 0;
-    for (std::size_t i = 0; i < nearby; ++i) {
-        const std::size_t back = signal.size() - 1 - i;
-        ownStep = std::max(
-            {ownStep, std::abs(signal[i + channels] - signal[i]), std::abs(signal[back] - signal[back - channels])});
-    }
-    return std::abs(signal.front() - signal[signal.size() - channels]) > audibleStep + 1.5f * ownStep;
 }
 
 /// What takes the corner off a step at the start of each period, `phase` and `step` being fractions of a period.
@@ -152,9 +137,13 @@ void scale(Signal& signal, float factor) {
 void applyFilter(Signal& signal, const Filter& filter, float resonance) {
     float bandState = 0;
     float lowState = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
+    const auto gainAt = [&](std::size_t i) {
         const float hertz = std::min(filter.hertz.at(progressAt(i, signal.size())), sampleRate * 0.45f);
-        const float gain = std::tan(pi * hertz / sampleRate);
+        return std::tan(pi * hertz / sampleRate);
+    };
+    const float steadyGain = gainAt(0);
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const float gain = filter.hertz.from == filter.hertz.to ? steadyGain : gainAt(i);
         const float damping = 1 / resonance + gain;
         const float high = (signal[i] - damping * bandState - lowState) / (1 + gain * damping);
         const float band = gain * high + bandState;
@@ -212,36 +201,28 @@ void mixInto(Signal& mix, const Signal& layer, std::size_t start, float gain) {
     for (std::size_t i = 0; i < layer.size(); ++i) mix[start + i] += layer[i] * gain;
 }
 
+void centre(Signal& signal, bool loops) {
+    constexpr float belowHearing = 20;
+    constexpr float ringing = 0.05f;
+    constexpr float flat = 0.7071f;
+    const Filter highPass{FilterKind::HighPass, {belowHearing, belowHearing}};
+    if (!loops) {
+        signal.resize(signal.size() + samplesIn(ringing));
+        applyFilter(signal, highPass, flat);
+        return;
+    }
+    const std::size_t length = signal.size();
+    const std::size_t rounds = 1 + samplesIn(ringing * 4) / length + 1;
+    Signal played;
+    for (std::size_t round = 0; round < rounds; ++round) played.insert(played.end(), signal.begin(), signal.end());
+    applyFilter(played, highPass, flat);
+    std::copy(played.end() - static_cast<std::ptrdiff_t>(length), played.end(), signal.begin());
+}
+
 Signal foldedIntoLoop(const Signal& signal, std::size_t length) {
     Signal loop(length);
     for (std::size_t i = 0; i < signal.size(); ++i) loop[i % length] += signal[i];
     return loop;
-}
-
-void evenOut(Signal& signal, std::size_t window, float decibels) {
-    const float peak = peakOf(signal);
-    if (peak < silence) return;
-    double energy = 0;
-    double most = 0;
-    for (std::size_t i = 0; i < signal.size(); ++i) {
-        energy += signal[i] * signal[i];
-        if (i >= window) energy -= signal[i - window] * signal[i - window];
-        most = std::max(most, energy);
-    }
-    const auto loudest = static_cast<float>(std::sqrt(most / static_cast<double>(window)));
-    scale(signal, std::min(fromDecibels(decibels) / loudest, highestPeak / peak));
-}
-
-void checkQuality(const Signal& signal, int channels, bool loops) {
-    const float peak = peakOf(signal);
-    if (peak < fromDecibels(-45)) fail("it is silent");
-    if (peak > 1) fail("it clips by {:.1f} dB; lower its level", 20 * std::log10(peak));
-    if (loops) {
-        if (seamClicks(signal, channels)) fail("it clicks where it loops");
-    } else {
-        if (std::abs(signal.front()) > audibleStep) fail("it starts with a click; give it an attack");
-        if (std::abs(signal.back()) > audibleStep) fail("it ends with a click; let it die away");
-    }
 }
 
 } // namespace fb::bake

@@ -57,12 +57,10 @@ void fadeOut(Signal& signal, std::size_t samples);
 void decayFrom(Signal& signal, std::size_t start);
 void trimSilentTail(Signal& signal);
 void mixInto(Signal& mix, const Signal& layer, std::size_t start, float gain);
+/// Takes away what lies below hearing, an offset from the centre included. A loop is filtered as it plays, round and
+/// round, so that its seam stays smooth; anything else may ring on a little.
+void centre(Signal& signal, bool loops);
 /// Lays whatever rings on past `length` over the beginning, so that the end leads into the start.
 Signal foldedIntoLoop(const Signal& signal, std::size_t length);
-
-/// Scales a signal so that its loudest stretch of `window` samples is at `decibels`, as far as its peaks allow.
-void evenOut(Signal& signal, std::size_t window, float decibels);
-/// Fails on silence, on clipping, and on a click at either end or at a loop's seam.
-void checkQuality(const Signal& signal, int channels, bool loops);
 
 } // namespace fb::bake

@@ -45,17 +45,16 @@ std::string shortened(std::string_view text, float room) {
     return std::string(text.substr(0, letters)) + "\u2026";
 }
 
-std::string_view withoutFolder(std::string_view clip) {
-    return clip.substr(clip.find('/') + 1);
-}
-
-const char* roleColour(std::string_view role) {
-    if (role == "click") return "$sky";
-    if (role == "reward") return "$mint";
-    if (role == "failure") return "$coral";
-    if (role == "voice") return "$violet";
-    if (role == "music") return "$ink-light";
-    return "$amber";
+const char* roleColour(Role role) {
+    switch (role) {
+    case Role::Click: return "$sky";
+    case Role::Action: return "$amber";
+    case Role::Reward: return "$mint";
+    case Role::Failure: return "$coral";
+    case Role::Voice: return "$violet";
+    case Role::Music: return "$ink-light";
+    }
+    return "$ink";
 }
 
 /// The seconds that the spectrogram spans: the clip and the bit of silence after it.
@@ -96,16 +95,14 @@ std::string envelopeOf(const HeardClip& clip) {
 }
 
 std::string nameLine(const HeardClip& clip, int y) {
-    std::string svg;
-    float room = plotWidth;
-    if (!clip.role.empty()) {
-        const float chipWidth = widthOf(clip.role, labelSize) + 20;
-        room -= chipWidth + 10;
-        svg += fmt::format(R"(<rect x="{:.0f}" y="{}" width="{:.0f}" height="26" rx="13" fill="{}"/>)"
-                           R"(<text x="{:.0f}" y="{}" font-size="{}" fill="#FFF" text-anchor="middle">{}</text>)",
-                           padding + plotWidth - chipWidth, y - 20, chipWidth, roleColour(clip.role),
-                           padding + plotWidth - chipWidth / 2, y - 2, labelSize, clip.role);
-    }
+    const std::string_view role = nameOf(clip.role);
+    const float chipWidth = widthOf(role, labelSize) + 20;
+    const float room = plotWidth - chipWidth - 10;
+    const std::string svg =
+        fmt::format(R"(<rect x="{:.0f}" y="{}" width="{:.0f}" height="26" rx="13" fill="{}"/>)"
+                    R"(<text x="{:.0f}" y="{}" font-size="{}" fill="#FFF" text-anchor="middle">{}</text>)",
+                    padding + plotWidth - chipWidth, y - 20, chipWidth, roleColour(clip.role),
+                    padding + plotWidth - chipWidth / 2, y - 2, labelSize, role);
     const std::string name = shortened(withoutFolder(clip.name), room);
     const float size = fittedSize(name, room, nameSize);
     return svg + fmt::format(R"(<text x="{}" y="{}" font-size="{:.0f}" font-weight="700" fill="$ink">{}</text>)",

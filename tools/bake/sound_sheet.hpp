@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/likeness.hpp"
-#include "bake/measure.hpp"
+#include "bake/loudness.hpp"
 #include "bake/studio.hpp"
 #include "engine/assets/manifest.hpp"
 
@@ -15,8 +15,7 @@ struct HeardClip {
     std::string name;
     fs::path file;
     assets::ClipEntry entry;
-    /// As its recipe names it; "music" for a tune.
-    std::string role;
+    Role role = defaultRole;
     bool loops = false;
     Figures figures;
     SoundPrint print;

@@ -7,10 +7,6 @@ namespace fb::bake {
 
 namespace {
 
-std::string_view withoutFolder(std::string_view clip) {
-    return clip.substr(clip.find('/') + 1);
-}
-
 /// Between the nearest ranks, of values in order.
 float percentile(const std::vector<float>& sorted, float share) {
     const float rank = share * static_cast<float>(sorted.size() - 1);
@@ -24,8 +20,8 @@ std::string clipLines(const std::vector<HeardClip>& clips) {
                        "|---|---|--:|--:|--:|---|--:|\n";
     for (const HeardClip& clip : clips) {
         text +=
-            fmt::format("| {} | {} | {:.1f} LUFS{} | {:.1f} dBTP | {:.2f} s | ", clip.name, clip.role, loudnessOf(clip),
-                        isMusic(clip) ? " whole" : "", clip.figures.truePeak, clip.figures.seconds);
+            fmt::format("| {} | {} | {:.1f} LUFS{} | {:.1f} dBTP | {:.2f} s | ", clip.name, nameOf(clip.role),
+                        loudnessOf(clip), isMusic(clip) ? " whole" : "", clip.figures.truePeak, clip.figures.seconds);
         text += clip.nearest ? fmt::format("{} | {:.2f}{} |\n", withoutFolder(clip.nearest->other), clip.nearest->score,
                                            clip.nearest->score > lookAlikeAbove ? " !" : "")
                              : " | |\n";
@@ -48,11 +44,30 @@ std::string spreadLine(const std::vector<const HeardClip*>& clips, std::string_v
                        percentile(loudness, 0.05f), percentile(loudness, 0.95f));
 }
 
+/// Each role's target beside the loudness that its clips reached.
+std::string byRole(const std::vector<HeardClip>& clips) {
+    std::map<Role, std::vector<float>> reached;
+    for (const HeardClip& clip : clips) reached[clip.role].push_back(loudnessOf(clip));
+    std::string text = "| Role | Target | Clips | Quietest | Loudest |\n|---|--:|--:|--:|--:|\n";
+    for (auto& [role, loudness] : reached) {
+        std::ranges::sort(loudness);
+        text += fmt::format("| {} | {:.1f} LUFS | {} | {:.1f} | {:.1f} |\n", nameOf(role), targetOf(role),
+                            loudness.size(), loudness.front(), loudness.back());
+    }
+    return text;
+}
+
 std::string spread(const std::vector<HeardClip>& clips) {
+    if (clips.empty()) return "";
     std::vector<const HeardClip*> effects;
     std::vector<const HeardClip*> music;
     for (const HeardClip& clip : clips) (isMusic(clip) ? music : effects).push_back(&clip);
-    return "## Loudness\n\n" + spreadLine(effects, "effects, at their loudest 400 ms") +
+    const auto highest =
+        std::ranges::max_element(clips, {}, [](const HeardClip& clip) { return clip.figures.truePeak; });
+    return fmt::format(
+               "## Loudness\n\n{}\nThe highest true peak is {:.1f} dBTP ({}), against a ceiling of {} dBTP.\n\n",
+               byRole(clips), highest->figures.truePeak, highest->name, peakCeiling) +
+           spreadLine(effects, "effects, at their loudest 400 ms") +
            spreadLine(music, "music tracks, over their whole length");
 }
 

@@ -1,8 +1,7 @@
-#include "drive/output.hpp"
-#include "drive/session.hpp"
-#include "drive/tree.hpp"
+#include "drive/script.hpp"
 
-#include <nlohmann/json.hpp>
+#include "drive/output.hpp"
+#include "drive/tree.hpp"
 
 #include <fstream>
 #include <iostream>
@@ -14,30 +13,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double longestWait = 1e6;
-
-/// What follows a command's name on its line.
-class Arguments {
-public:
-    explicit Arguments(std::istream& line) {
-        while (!(line >> std::ws).eof()) line >> values_.emplace_back();
-    }
-
-    std::size_t count() const { return values_.size(); }
-    const Json& operator[](std::size_t index) const { return values_.at(index); }
-    std::string text(std::size_t index) const { return values_.at(index).get<std::string>(); }
-    float number(std::size_t index) const { return values_.at(index).get<float>(); }
-    /// Two numbers that count from the top left corner, as in a screenshot.
-    Spot spot(std::size_t index) const { return atScreen(number(index), screen::height() - number(index + 1)); }
-
-    double seconds(std::size_t index) const {
-        const auto value = values_.at(index).get<double>();
-        if (value < 0 || value > longestWait) throw std::runtime_error("the time is out of range");
-        return value;
-    }
-
-private:
-    std::vector<Json> values_;
-};
 
 settings::Value storedValue(const Json& value) {
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
@@ -99,14 +74,6 @@ void playRound(Session& game, const Arguments&) {
     if (result == PlayResult::Failed) throw std::runtime_error("the player failed");
 }
 
-struct Command {
-    std::string_view name;
-    std::size_t fewestArguments;
-    std::size_t mostArguments;
-    bool needsTheGame;
-    void (*run)(Session&, const Arguments&);
-};
-
 constexpr Command commands[] = {
     {"set", 2, 2, false, set},
     {"get", 1, 1, false, get},
@@ -130,21 +97,47 @@ constexpr Command commands[] = {
     {"play", 0, 0, true, playRound},
 };
 
-void runLine(Session& game, const std::string& text) {
-    std::istringstream line(text);
-    std::string name;
-    if (!(line >> name) || name.starts_with('#')) return;
-    const auto command = std::ranges::find(commands, name, &Command::name);
-    if (command == std::end(commands)) throw std::runtime_error("there is no such command");
-    const Arguments arguments(line);
-    if (arguments.count() < command->fewestArguments || arguments.count() > command->mostArguments) {
-        throw std::runtime_error("the number of arguments is wrong");
-    }
+} // namespace
+
+Arguments::Arguments(std::istream& line) {
+    while (!(line >> std::ws).eof()) line >> values_.emplace_back();
+}
+
+std::string Arguments::text(std::size_t index) const {
+    return values_.at(index).get<std::string>();
+}
+
+float Arguments::number(std::size_t index) const {
+    return values_.at(index).get<float>();
+}
+
+Spot Arguments::spot(std::size_t index) const {
+    return atScreen(number(index), screen::height() - number(index + 1));
+}
+
+double Arguments::seconds(std::size_t index) const {
+    const auto value = values_.at(index).get<double>();
+    if (value < 0 || value > longestWait) throw std::runtime_error("the time is out of range");
+    return value;
+}
+
+void ScriptLine::run(Session& game) const {
     if (command->needsTheGame && !game.running()) throw std::runtime_error("the game is not running");
     command->run(game, arguments);
 }
 
-} // namespace
+std::optional<ScriptLine> readScriptLine(const std::string& text) {
+    std::istringstream line(text);
+    std::string name;
+    if (!(line >> name) || name.starts_with('#')) return std::nullopt;
+    const auto command = std::ranges::find(commands, name, &Command::name);
+    if (command == std::end(commands)) throw std::runtime_error("there is no such command");
+    Arguments arguments(line);
+    if (arguments.count() < command->fewestArguments || arguments.count() > command->mostArguments) {
+        throw std::runtime_error("the number of arguments is wrong");
+    }
+    return ScriptLine{command, std::move(arguments)};
+}
 
 bool script(const Options& options) {
     std::ifstream file;
@@ -160,7 +153,7 @@ bool script(const Options& options) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         try {
-            runLine(game, line);
+            if (const std::optional<ScriptLine> read = readScriptLine(line)) read->run(game);
         } catch (const std::exception& error) {
             log::fault(fmt::format("Line {}, {}: {}", number, line, error.what()));
             break;

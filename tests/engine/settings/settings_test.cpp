@@ -4,6 +4,7 @@
 #include "engine/settings/store.hpp"
 #include "scratch_directory.hpp"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,52 @@ TEST_F(Settings, ADamagedFileIsSetAside) {
         EXPECT_EQ(fs::file_size(directory / fmt::format("settings-damaged-{}.db", ++number)), size);
         storeScore(8);
         EXPECT_EQ(storedScore(), 8);
+    }
+}
+
+TEST_F(Settings, RowsOutOfKeyOrderAreDamage) {
+    {
+        const Store store(directory.path());
+        setInt("Blood", 1);
+        setInt("Coins", 250);
+    }
+    // An edit that renames a key in place, so that its row lies out of order with the same key as another.
+    const std::string file = directory / "settings.db";
+    std::ifstream original(file, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(original), {});
+    original.close();
+    bytes.replace(bytes.find("Coins"), 5, "Blood");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    EXPECT_THAT(messagesOf([&] { EXPECT_EQ(storedScore(), -1); }), HasSubstr("damaged"));
+    {
+        const Store store(directory.path());
+        setInt("Blood", 3);
+    }
+    const Store store(directory.path());
+    EXPECT_EQ(getInt("Blood"), 3);
+}
+
+TEST_F(Settings, ATableThatTheGameCannotWriteIsDamage) {
+    const std::string schemas[] = {
+        // A column too many, as an edit that pasted part of the line again left it.
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, valuIMARY KEY, value) WITHOUT ROWID",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE UNIQUE INDEX once ON "
+        "settings(value)",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "CREATE TRIGGER never BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END",
+    };
+    for (const std::string& schema : schemas) {
+        SCOPED_TRACE(schema);
+        fs::remove_all(directory.path());
+        fs::create_directories(directory.path());
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open((directory / "settings.db").c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, schema.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(connection);
+
+        EXPECT_THAT(messagesOf([&] { storeScore(5); }), HasSubstr("damaged"));
+        EXPECT_EQ(storedScore(), 5);
     }
 }
 

@@ -1,4 +1,6 @@
+#include "engine/assets/asset_error.hpp"
 #include "modes/zorb/levels/level.hpp"
+#include "modes/zorb/levels/level_template.hpp"
 #include "modes/zorb/shell/persistent_state.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
 #include "zorb_test.hpp"
@@ -251,6 +253,32 @@ TEST_F(Zorb, TheIntroductionHoldsThePenBack) {
     wait(1);
     win();
     EXPECT_EQ(reported("Fail_Count"), 0);
+}
+
+TEST_F(Zorb, AnActThatLacksWhatItMovesIsAnErrorThatNamesTheFile) {
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* lacking;
+    };
+    // Level 13 without the face that its act moves, and level 16 without the hiss that its act silences.
+    const Case cases[] = {
+        {"zorb/levels/13.json", R"({"name": "Lemonade", "caption": "So thirsty!", "setting": "beach",
+            "stroke": "M50 22 L50 9 64 9", "dots": 3, "sound": "sip", "act": "introduction",
+            "things": [{"picture": "cup-with-straw", "gap": "M40 0 L70 0 70 22 40 22Z", "held": true}]})",
+         "Drinker"},
+        {"zorb/levels/16.json", R"({"name": "Television", "caption": "No signal", "setting": "room",
+            "stroke": "M15 7 L43 19 57 7", "sound": "static", "act": "television", "ambiencd": "hiss",
+            "things": [{"picture": "television", "gap": "M20 0 L70 0 70 19 20 19Z", "held": true}]})",
+         "ambience"},
+    };
+    begin(0);
+    for (const Case& level : cases) {
+        Object& root = scenes::root().addChild("Broken");
+        EXPECT_THAT([&] { buildLevel(root, Level::read(Data::parse(level.text, level.file)), level.file); },
+                    testing::ThrowsMessage<AssetError>(
+                        testing::AllOf(testing::HasSubstr(level.file), testing::HasSubstr(level.lacking))));
+    }
 }
 
 TEST_F(Zorb, TheHookCatchesItsFish) {

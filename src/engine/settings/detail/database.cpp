@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 namespace fb::settings {
 namespace {
@@ -20,6 +22,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr auto fileName = "settings.db";
 constexpr auto lockName = "settings.lock";
+constexpr std::string_view table = "settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 struct Failure : std::runtime_error {
     explicit Failure(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
@@ -82,7 +85,8 @@ void bindAt(sqlite3_stmt* statement, int index, const std::string& value) {
 }
 
 Entries readAll(sqlite3* connection) {
-    const Statement verdict = prepare(connection, "PRAGMA quick_check(1)");
+    // The full check, since the quick one passes rows out of key order, where a write would add a second row.
+    const Statement verdict = prepare(connection, "PRAGMA integrity_check(1)");
     check(sqlite3_step(verdict.get()));
     if (textAt(verdict.get(), 0) != "ok") throw Failure(SQLITE_CORRUPT);
 
@@ -110,12 +114,23 @@ Entries peek(const fs::path& file) {
     return {};
 }
 
+/// Whether the table is as the game makes it, with nothing attached, such as an index or a trigger, that could refuse
+/// or undo what the game writes.
+bool isOurTable(sqlite3* connection) {
+    const Statement schema =
+        prepare(connection, "SELECT sql FROM sqlite_master WHERE tbl_name = 'settings' COLLATE NOCASE");
+    std::vector<std::string> found;
+    while (check(sqlite3_step(schema.get())) == SQLITE_ROW) found.push_back(textAt(schema.get(), 0));
+    return found == std::vector{fmt::format("CREATE TABLE {}", table)};
+}
+
 Connection load(const fs::path& file, Entries& entries) {
     Connection connection = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // A write-ahead log survives a kill at any moment, and spares each saving frame a wait for the disk.
-    execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                              "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    execute(connection.get(), fmt::format("CREATE TABLE IF NOT EXISTS {}", table).c_str());
     entries = readAll(connection.get());
+    if (!isOurTable(connection.get())) throw Failure(SQLITE_ERROR);
     return connection;
 }
 

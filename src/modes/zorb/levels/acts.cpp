@@ -138,6 +138,7 @@ void television(Stage& stage) {
         line.threshold_value = 150;
         line.reset_value = -150;
     }
+    if (!stage.controller.levelSound) throw std::out_of_range("needs an \"ambience\" to silence at the win");
     stage.cues.event(0, stage.controller.levelSound, &AudioSource::stop);
 }
 

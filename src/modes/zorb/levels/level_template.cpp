@@ -136,7 +136,22 @@ void configure(LevelController& controller, const Level& level) {
     controller.reset_bg_volume_on_next_btn = !level.endsInSilence;
 }
 
-void buildLevel(Object& root, const Level& level) {
+/// An act looks for the things that it moves by their names, and for sounds, which the level's file may lack.
+void wire(Act act, Stage& stage, const Level& level, std::string_view file) {
+    try {
+        act(stage);
+    } catch (const std::out_of_range& missing) {
+        throw AssetError(fmt::format("{}: the act \"{}\" {}", file, level.act, missing.what()));
+    }
+}
+
+int numberOf(const std::string& file) {
+    return std::stoi(file.substr(file.rfind('/') + 1));
+}
+
+} // namespace
+
+void buildLevel(Object& root, const Level& level, std::string_view file) {
     root.rect().setPlace(fillParent());
     auto& controller = root.add<LevelController>();
     configure(controller, level);
@@ -162,19 +177,13 @@ void buildLevel(Object& root, const Level& level) {
     addTargets(controller, level);
     addHelp(root, controller, level);
     addCelebration(stage, level);
-    if (const Act act = findAct(level.act)) act(stage);
+    if (const Act act = findAct(level.act)) wire(act, stage, level, file);
     stage.whenAlive(stage.character.object().add<Animator>(), stage.cues);
 }
 
-int numberOf(const std::string& file) {
-    return std::stoi(file.substr(file.rfind('/') + 1));
-}
-
-} // namespace
-
 void defineLevels() {
     for (const std::string& file : assets::list(levelFolder)) {
-        const auto build = [file](Object& root) { buildLevel(root, Level::read(Data::load(file))); };
+        const auto build = [file](Object& root) { buildLevel(root, Level::read(Data::load(file)), file); };
         const std::string number = std::to_string(numberOf(file));
         if (file.starts_with(packFolder)) {
             templates::define(number, build, levelPack);
