@@ -29,10 +29,8 @@ bool resumeWhere(Choose chosen) {
         Task* task;
     };
     std::vector<Entry> due;
-    const auto& tasks = scheduler->tasks;
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        Task& task = *tasks[i];
-        if (chosen(task)) due.push_back({task.lateness(), task.turn(), &task});
+    for (const auto& task : scheduler->tasks) {
+        if (chosen(*task)) due.push_back({task->lateness(), task->turn(), task.get()});
     }
     const auto earlier = [](const Entry& a, const Entry& b) {
         return a.lateness != b.lateness ? a.lateness > b.lateness : a.turn < b.turn;

@@ -49,7 +49,7 @@ private:
         return backstage->scripted("consent", outcome) ? Error(std::move(message)) : std::nullopt;
     }
 
-    void present(screens::Form form, Done dismissed) {
+    void present(screens::Form form, const Done& dismissed) {
         backstage->courier.post(0, [this, form, dismissed] {
             if (screen) return;
             backstage->recordCall("consent", form == screens::Form::Consent ? "show_form" : "show_privacy_options");

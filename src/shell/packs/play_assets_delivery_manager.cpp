@@ -7,6 +7,8 @@
 #include "shell/flow/scene_names.hpp"
 #include "shell/packs/level_order.hpp"
 
+#include <fmt/format.h>
+
 namespace fb {
 namespace {
 
@@ -46,7 +48,7 @@ std::vector<std::string> PlayAssetsDeliveryManager::scenesOf(const std::string& 
     for (const std::string& scene : scenes::names()) {
         const bool belongs = packName == levelPack ? shell::isLevelScene(scene) && !isBuiltIn(scene)
                                                    : packName == fruitMergePack && scene == "FruitMerg";
-        if (belongs) paths.push_back(packName + "/" + scene);
+        if (belongs) paths.push_back(fmt::format("{}/{}", packName, scene));
     }
     return paths;
 }
