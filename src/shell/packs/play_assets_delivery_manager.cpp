@@ -53,7 +53,11 @@ std::vector<std::string> PlayAssetsDeliveryManager::scenesOf(const std::string& 
     return paths;
 }
 
-Routine PlayAssetsDeliveryManager::EnsureLoaded(std::string packName, float timeoutSeconds) {
+TaskHandle PlayAssetsDeliveryManager::EnsureLoaded(std::string packName, float timeoutSeconds) {
+    return run(awaitPack(std::move(packName), timeoutSeconds));
+}
+
+Routine PlayAssetsDeliveryManager::awaitPack(std::string packName, float timeoutSeconds) {
     if (IsBundleReady(packName)) co_return;
     PreloadPack(packName);
     const double deadline = clock::realNow() + timeoutSeconds;
@@ -67,9 +71,14 @@ Routine PlayAssetsDeliveryManager::EnsureLoaded(std::string packName, float time
     co_await nextFrame();
 }
 
-Routine PlayAssetsDeliveryManager::TryGetPADScenePath(std::string packName,
-                                                      std::function<void(bool, const std::string&)> report) {
-    co_await EnsureLoaded(packName, patience);
+TaskHandle PlayAssetsDeliveryManager::TryGetPADScenePath(std::string packName,
+                                                         std::function<void(bool, const std::string&)> report) {
+    return run(findScenePath(std::move(packName), std::move(report)));
+}
+
+Routine PlayAssetsDeliveryManager::findScenePath(std::string packName,
+                                                 std::function<void(bool, const std::string&)> report) {
+    co_await awaitPack(packName, patience);
     const AssetBundle* bundle = GetBundle(packName);
     const bool found = bundle && !bundle->scenePaths.empty();
     report(found, found ? bundle->scenePaths.front() : "");
@@ -88,7 +97,7 @@ void PlayAssetsDeliveryManager::LoadDaRoroduLevelCaller(const std::string& level
 }
 
 Routine PlayAssetsDeliveryManager::loadLevel(std::string levelName) {
-    co_await EnsureLoaded(levelPack, patience);
+    co_await awaitPack(levelPack, patience);
     if (!IsBundleReady(levelPack)) {
         log::info("Zentil_Loading PAD Level vevevizorezi Not Found Bundle: {}", levelName);
         GameManager::Instance->CurrentgameName = shell::restartLevelOrder();

@@ -137,7 +137,10 @@ void Pocket::ResetCueBall(Ref<Object> ball) {
 void Pocket::returnCueBall(Ref<Object> ball) {
     ball->setPosition(Vec3{Vec2{*Snooker2D::ballInitPos}, 0});
     once = false;
-    run(GameStateManager::Instance->snooker->ResetCueBallAfterPocket());
+    // The cue ball's own routine, on its own task, so that it ends with the cue ball and not with this pocket.
+    if (const Ref<Snooker2D> cueBall = GameStateManager::Instance->snooker) {
+        cueBall->run(cueBall->ResetCueBallAfterPocket());
+    }
 }
 
 } // namespace fb::snooker

@@ -65,11 +65,10 @@ void PersistantCoinPool::giveBack(Object& coin) {
 }
 
 void Counter::onEnable() {
-    events->OnCoinUpdate.subscribe(*this, &Counter::CoinTextUpdates);
+    events->OnCoinUpdate.subscribe(whileEnabled(*this), &Counter::CoinTextUpdates);
 }
 
 void Counter::onDisable() {
-    EventListener::onDisable();
     addToBalance(std::exchange(unstoredAward, 0) + std::exchange(unstoredSpend, 0));
     for (const Ref<Object>& coin : std::exchange(flying, {})) {
         tween::kill(coin);

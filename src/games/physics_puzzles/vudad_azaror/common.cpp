@@ -10,14 +10,6 @@
 
 namespace fb::vudad_azaror {
 
-void EventListener::onDisable() {
-    const auto leave = [this](auto&... lists) { (lists.unsubscribe(*this), ...); };
-    Events& hub = *events;
-    leave(hub.OnGameStarted, hub.OnTouchDown, hub.OnTouchUp, hub.OnLineConnected, hub.OnLineDisconnected,
-          hub.OnItemPicked, hub.OnGameCompleteEarly, hub.OnGameComplete, hub.OnGameFailed, hub.OnParticleHit,
-          hub.OnGamePaused, hub.OnSceneLoaded, hub.OnHintButtonClicked, hub.OnHandSkinInitialize, hub.OnCoinUpdate);
-}
-
 bool isSwitchedOn(const char* key) {
     return settings::getInt(key) == 1;
 }
