@@ -74,10 +74,6 @@ void GameStateManager::CheckTimeToOne() {
     clock::setTimeScale(1);
 }
 
-void GameStateManager::showFloatingText(Object& parent) {
-    instantiate(dice().pick(floatingTexts), parent);
-}
-
 void Pocket::onTriggerStay(Collider2D& other) {
     Object& ball = other.object();
     if (!ball.hasTag(ballTag) || other.isTrigger()) return;
