@@ -25,8 +25,9 @@ void afterIntro(Component& owner, Action action) {
 
 Tween typeText(ObjectArg label, std::string text, float duration) {
     const Ref<Text> target = label->require<Text>();
-    const auto showLetters = [target, text](int count) { target->setText(text.substr(0, count)); };
-    return tween::value(target, 0, static_cast<int>(text.size()), duration, showLetters).ease(Ease::Linear);
+    const auto letters = static_cast<int>(text.size());
+    const auto showLetters = [target, text = std::move(text)](int count) { target->setText(text.substr(0, count)); };
+    return tween::value(target, 0, letters, duration, showLetters).ease(Ease::Linear);
 }
 
 Tween scrollList(ObjectArg list, float from, float to, float duration) {

@@ -189,13 +189,14 @@ void Grabber::RollBack() {
 
 void Grabber::PickTheTargetItem(Action onComplete) {
     tempTargetObj->setParent(object());
-    tween::localMove(tempTargetObj, Vec3{0, -0.1f, 0}, 0.2f).onComplete([target = tempTargetObj, onComplete] {
-        if (target->childCount() > 0) {
-            target->child(0).setActive(false);
-            target->setLayer(physics::ignoredLayer());
-        }
-        onComplete();
-    });
+    tween::localMove(tempTargetObj, Vec3{0, -0.1f, 0}, 0.2f)
+        .onComplete([target = tempTargetObj, onComplete = std::move(onComplete)] {
+            if (target->childCount() > 0) {
+                target->child(0).setActive(false);
+                target->setLayer(physics::ignoredLayer());
+            }
+            onComplete();
+        });
 }
 
 void Grabber::MoveHand() {
