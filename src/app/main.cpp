@@ -56,19 +56,19 @@ void play(const Arguments& arguments) {
 } // namespace fb::app
 
 int main(int argc, char** argv) {
-    fb::app::Arguments arguments;
-    CLI::App commandLine("Fiddlebox: small touch games and toys behind one hub.", "fiddlebox");
-    commandLine.footer("The mouse is a finger, Escape is the back key and the arrow keys tilt.");
-    commandLine.set_version_flag("--version", "Fiddlebox " FIDDLEBOX_VERSION);
-    commandLine.add_option("--scene", arguments.scene, "Skip the splash and open this scene")->type_name("NAME");
-    commandLine.add_option("--data-dir", arguments.dataDirectory, "Keep progress here")
-        ->type_name("DIR")
-        ->capture_default_str();
-    commandLine.add_option("--remote", arguments.remoteFile, "Take remote settings from this JSON object")
-        ->type_name("FILE");
-    CLI11_PARSE(commandLine, argc, argv);
-
     try {
+        fb::app::Arguments arguments;
+        CLI::App commandLine("Fiddlebox: small touch games and toys behind one hub.", "fiddlebox");
+        commandLine.footer("The mouse is a finger, Escape is the back key and the arrow keys tilt.");
+        commandLine.set_version_flag("--version", "Fiddlebox " FIDDLEBOX_VERSION);
+        commandLine.add_option("--scene", arguments.scene, "Skip the splash and open this scene")->type_name("NAME");
+        commandLine.add_option("--data-dir", arguments.dataDirectory, "Keep progress here")
+            ->type_name("DIR")
+            ->capture_default_str();
+        commandLine.add_option("--remote", arguments.remoteFile, "Take remote settings from this JSON object")
+            ->type_name("FILE");
+        CLI11_PARSE(commandLine, argc, argv);
+
         fb::app::play(arguments);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -46,9 +46,13 @@ Object& notice(ObjectArg parent, std::string text, const Place& place, std::stri
 }
 
 std::string grouped(long long number) {
-    std::string text = std::to_string(number);
-    const std::ptrdiff_t firstDigit = number < 0 ? 1 : 0;
-    for (std::ptrdiff_t at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    const std::string digits = std::to_string(number);
+    const std::size_t firstDigit = number < 0 ? 1 : 0;
+    std::string text = digits.substr(0, firstDigit);
+    for (std::size_t at = firstDigit; at < digits.size(); ++at) {
+        if (at > firstDigit && (digits.size() - at) % 3 == 0) text += ',';
+        text += digits[at];
+    }
     return text;
 }
 

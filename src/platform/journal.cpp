@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    static constexpr std::uintmax_t sizeLimit = 1024 * 1024;
+    static constexpr std::uintmax_t sizeLimit = std::uintmax_t{1024} * 1024;
 
     void rotate() {
         stream.close();

@@ -17,7 +17,9 @@ TEST_F(Catalogue, GivesEachSceneOneIndexAndEachLevelItsOwnNumber) {
     EXPECT_EQ(scenes::activeName(), "GameSelection");
     for (int level = 1; level <= 101; ++level) EXPECT_EQ(scenes::indexOf(fmt::format("Level{}", level)), level);
     for (const shell::Tile& tile : shell::tiles()) {
-        if (tile.launches()) EXPECT_GT(scenes::indexOf(tile.scene), 0) << tile.scene;
+        if (tile.launches()) {
+            EXPECT_GT(scenes::indexOf(tile.scene), 0) << tile.scene;
+        }
     }
 }
 

@@ -7,6 +7,9 @@
 #include "engine/ui/ui.hpp"
 #include "kit/kit.hpp"
 
+#include <limits>
+#include <utility>
+
 namespace fb {
 namespace {
 
@@ -68,6 +71,19 @@ protected:
     Ref<Object> panelObject;
     render::Screenshot shot;
 };
+
+TEST(Grouped, PutsACommaBetweenThousands) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {1234567, "1,234,567"},
+        {-999, "-999"},
+        {-100000, "-100,000"},
+        {std::numeric_limits<long long>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(kit::grouped(number), text) << number;
+}
 
 TEST_F(KitTest, AScreenOfItsPiecesIsDrawnInFewCallsAndEveryTextFits) {
     panelObject->setActive(false);

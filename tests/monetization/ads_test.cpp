@@ -47,7 +47,9 @@ TEST_F(Advertising, ARewardIsGrantedOnceAndOnlyWhenEarnedOnEveryNetwork) {
             wait(3);
             EXPECT_EQ(rewards, outcome == "fill" ? 1 : 0);
             EXPECT_EQ(toasts(), outcome == "no_fill" ? Lines{"Video Ad not Available!"} : Lines{});
-            if (outcome == "fill") EXPECT_THAT(ads("rewarded", "reward"), ElementsAre(HasSubstr(route.network)));
+            if (outcome == "fill") {
+                EXPECT_THAT(ads("rewarded", "reward"), ElementsAre(HasSubstr(route.network)));
+            }
             EXPECT_EQ(lifecycle::cover(), nullptr);
         }
     }

@@ -70,6 +70,7 @@ int Data::size() const {
 
 std::vector<Data> Data::items() const {
     std::vector<Data> all;
+    all.reserve(size());
     for (int index = 0; index < size(); ++index) all.push_back((*this)[index]);
     return all;
 }

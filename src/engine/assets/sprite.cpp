@@ -53,7 +53,9 @@ Sprite::Sprite(std::string_view name) {
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, SpriteOptions options) {
-    if (texture) *this = Sprite(Details{.pixelSize = texture->size(), .options = options, .texture = texture});
+    if (texture)
+        *this =
+            Sprite(Details{.pixelSize = texture->size(), .options = std::move(options), .texture = std::move(texture)});
 }
 
 Sprite::Sprite(Details details) : details_(std::make_shared<const Details>(std::move(details))) {}

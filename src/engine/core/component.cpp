@@ -37,19 +37,24 @@ bool Component::isDoomed() const {
     return removed_ || object_->isDoomed();
 }
 
+const Tracked& Component::enabledSpan() {
+    if (!enabledSpan_) enabledSpan_.emplace();
+    return *enabledSpan_;
+}
+
 TaskHandle Component::run(Routine routine) {
     if (finished_ || !object_->isActive()) return {};
-    return launch(Task::create(std::move(routine), Task::Kind::Routine, {}));
+    return launch(Task::create(std::move(routine), Task::Kind::Routine, {}, *this));
 }
 
 TaskHandle Component::after(std::string name, float delay, Action action) {
     if (finished_) return {};
-    return launch(Task::create(callLater(delay, std::move(action)), Task::Kind::Call, std::move(name)));
+    return launch(Task::create(callLater(delay, std::move(action)), Task::Kind::Call, std::move(name), *this));
 }
 
 TaskHandle Component::every(float interval, float firstDelay, Action action) {
     if (finished_) return {};
-    return launch(Task::create(callRepeatedly(interval, firstDelay, std::move(action)), Task::Kind::Call, {}));
+    return launch(Task::create(callRepeatedly(interval, firstDelay, std::move(action)), Task::Kind::Call, {}, *this));
 }
 
 TaskHandle Component::launch(Task& task) {
@@ -95,11 +100,13 @@ void Component::refresh() {
     live_ = shouldLive;
     if (live_) world().schedule(*this);
     invoke(live_ ? &Component::onEnable : &Component::onDisable);
+    if (!live_) enabledSpan_.reset();
 }
 
 void Component::finish() {
     if (std::exchange(finished_, true)) return;
     if (std::exchange(live_, false)) invoke(&Component::onDisable);
+    enabledSpan_.reset();
     if (awoken_) invoke(&Component::onDestroy);
     stopTasks([](const Task&) { return true; });
 }

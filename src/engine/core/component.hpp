@@ -5,6 +5,7 @@
 #include "engine/core/routine.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ class Object;
 /// from `awake` on.
 class Component : public Tracked {
 public:
+    /// Marks the routines of a component's methods as its own, to be run on its task alone.
+    using OwnsItsRoutines = void;
+
     virtual ~Component() = default;
 
     Object& object() const { return *object_; }
@@ -33,6 +37,9 @@ public:
     void remove();
     /// Whether it will be gone at the end of the frame.
     bool isDoomed() const;
+
+    /// Lives while the component is enabled on an active object, and ends when it is next disabled.
+    const Tracked& enabledSpan();
 
     /// Runs a routine at once, up to its first wait. It ends when the object is deactivated, and does not begin on
     /// an inactive one.
@@ -82,6 +89,10 @@ private:
     virtual void update() { wantsStep_[Update] = false; }
     virtual void lateUpdate() { wantsStep_[LateUpdate] = false; }
 
+    struct Span : Tracked {
+        Span() = default;
+    };
+
     void refresh();
     void finish();
     void invoke(void (Component::*hook)());
@@ -92,6 +103,7 @@ private:
     Object* object_ = nullptr;
     std::uint64_t id_;
     std::vector<Ref<Task>> tasks_;
+    std::optional<Span> enabledSpan_;
     int executionOrder_ = 0;
     bool enabled_ = true;
     bool wired_ = false;
@@ -103,5 +115,27 @@ private:
     bool wantsStep_[StepCount] = {true, true, true};
     bool listedForStep_[StepCount] = {};
 };
+
+/// A component as the owner of subscriptions that end when it is next disabled, as those made in `onEnable` should:
+///
+///     scored.subscribe(whileEnabled(*this), &Hud::showScore);
+///
+/// `unsubscribe` with the component still ends them early.
+template <class C>
+struct WhileEnabled {
+    C& component;
+};
+template <class C>
+WhileEnabled<C> whileEnabled(C& component) {
+    return {component};
+}
+template <class C>
+C& deref(WhileEnabled<C> owner) {
+    return owner.component;
+}
+template <class C>
+const Tracked& subscriptionLifetime(WhileEnabled<C> owner) {
+    return owner.component.enabledSpan();
+}
 
 } // namespace fb

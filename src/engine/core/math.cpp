@@ -8,13 +8,13 @@ namespace {
 constexpr float tiny = 1e-6f;
 
 template <class Vector>
-Vector unitOrZero(Vector vector) {
+Vector unitOrZero(const Vector& vector) {
     const float size = length(vector);
     return size > tiny ? vector / size : Vector{0};
 }
 
 template <class Vector>
-Vector stepTowards(Vector from, Vector to, float step) {
+Vector stepTowards(const Vector& from, const Vector& to, float step) {
     return distance(from, to) <= step ? to : from + unitOrZero(to - from) * step;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/object.hpp"
 
+#include <utility>
+
 namespace fb {
 
 void RectTransform::setPlace(const Place& place) {
@@ -41,7 +43,7 @@ void RectTransform::setPivot(Vec2 pivot) {
     setPlace({anchoredPosition(), sizeDelta_, anchor_, pivot});
 }
 void RectTransform::setAnchor(Anchor anchor) {
-    setPlace({anchoredPosition(), sizeDelta_, anchor, pivot_});
+    setPlace({anchoredPosition(), sizeDelta_, std::move(anchor), pivot_});
 }
 
 Rect RectTransform::parentRect() const {

@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/detail/task.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/per_run.hpp"
 #include "engine/core/system.hpp"
 
@@ -29,7 +30,10 @@ bool resumeWhere(Choose chosen) {
         Task* task;
     };
     std::vector<Entry> due;
+    // Only the tasks listed now are chosen from: one started while choosing waits for the next pass, and the list may
+    // move as it grows.
     const auto& tasks = scheduler->tasks;
+    // NOLINTNEXTLINE(modernize-loop-convert): a range-for would read on past a move of the growing list.
     for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
         Task& task = *tasks[i];
         if (chosen(task)) due.push_back({task.lateness(), task.turn(), &task});
@@ -42,6 +46,23 @@ bool resumeWhere(Choose chosen) {
     return !due.empty();
 }
 
+/// Reports a routine that may outlive what it works on, as it is started or awaited: a method of another component
+/// than the one whose task runs it, or one that holds a tracked thing without a handle.
+void checkTies(const Routine::promise_type& routine, const Component* runner) {
+    const auto where = [](const Component* component) {
+        return component ? component->object().path() : std::string("no component");
+    };
+    if (routine.owner && routine.owner != runner) {
+        log::fault(fmt::format("A routine of a component on {} runs on a task of {}, which does not end with it",
+                               where(routine.owner), where(runner)));
+    }
+    if (routine.holdsBareReference) {
+        log::fault(fmt::format("A routine run by {} holds an object or a component by reference or pointer, which "
+                               "a wait can outlive; hand it a Ref",
+                               where(runner)));
+    }
+}
+
 } // namespace
 
 Routine::~Routine() {
@@ -49,6 +70,7 @@ Routine::~Routine() {
 }
 
 std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> caller) {
+    if (const Task* task = scheduler->current) checkTies(frame_.promise(), task->runner());
     frame_.promise().caller = caller;
     return frame_;
 }
@@ -88,11 +110,12 @@ Wait TaskHandle::operator co_await() const {
     return {Wait::Kind::OtherTask, clock::now(), [task = task_] { return !task; }};
 }
 
-Task::Task(Routine routine, Kind kind, std::string name)
-    : routine_(std::move(routine)), kind_(kind), name_(std::move(name)), resumeAt_(routine_.frame_) {}
+Task::Task(Routine routine, Kind kind, std::string name, const Component& runner)
+    : routine_(std::move(routine)), runner_(runner), kind_(kind), name_(std::move(name)), resumeAt_(routine_.frame_) {}
 
-Task& Task::create(Routine routine, Kind kind, std::string name) {
-    return *scheduler->tasks.emplace_back(std::make_unique<Task>(std::move(routine), kind, std::move(name)));
+Task& Task::create(Routine routine, Kind kind, std::string name, const Component& runner) {
+    checkTies(routine.frame_.promise(), &runner);
+    return *scheduler->tasks.emplace_back(std::make_unique<Task>(std::move(routine), kind, std::move(name), runner));
 }
 
 double Task::lateness() const {

@@ -5,9 +5,24 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace fb {
+
+class Component;
+
+namespace detail {
+template <class T>
+concept TrackedType = requires { sizeof(T); } && std::is_base_of_v<Tracked, std::remove_cv_t<T>>;
+/// A component's own type says so, which keeps this header free of the component's.
+template <class T>
+concept ComponentType = TrackedType<T> && requires { typename T::OwnsItsRoutines; };
+/// A tracked thing cannot be copied, so a routine that is handed one holds a reference or a pointer to it.
+template <class T>
+concept BareHold = TrackedType<T> ||
+                   (std::is_pointer_v<std::remove_cv_t<T>> && TrackedType<std::remove_pointer_t<std::remove_cv_t<T>>>);
+} // namespace detail
 
 /// A timed sequence, written as a coroutine. `Component::run` starts one, and another routine can await it:
 ///
@@ -19,9 +34,22 @@ namespace fb {
 ///
 /// Take parameters by value and keep objects in a `Ref` across a wait. A lambda's captures do not survive a wait,
 /// so a routine is a function or a method.
+///
+/// A method's routine is its component's own, and runs on that component's task alone (`run` of the same
+/// component, or awaited by another routine of it), so that its `this` lives as long as the task. Starting or
+/// awaiting it anywhere else is reported as a fault, and so is a routine that is handed a tracked thing (an object
+/// or a component) by reference or pointer rather than by `Ref`. References to anything else are not seen.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        promise_type() = default;
+        /// Sees the routine's arguments, and for a method the object first.
+        template <class First, class... Rest>
+        explicit promise_type(First& first, Rest&...)
+            : owner(ownerOf(first)),
+              holdsBareReference((detail::BareHold<First> && !detail::ComponentType<First>) ||
+                                 (detail::BareHold<Rest> || ...)) {}
+
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
                 return self.promise().caller;
@@ -36,6 +64,19 @@ public:
 
         std::coroutine_handle<> caller = std::noop_coroutine();
         std::exception_ptr failure;
+        /// The component whose method this is, if it is one.
+        const Component* owner = nullptr;
+        bool holdsBareReference = false;
+
+    private:
+        template <class First>
+        static const Component* ownerOf(First& first) {
+            if constexpr (detail::ComponentType<First>) {
+                return &first;
+            } else {
+                return nullptr;
+            }
+        }
     };
 
     Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {}

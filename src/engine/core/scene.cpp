@@ -132,8 +132,10 @@ Object& persistentRoot() {
 
 bool core::switchScene() {
     advanceAsyncLoad();
-    if (!state->requested) return false;
-    const std::string name = *std::exchange(state->requested, std::nullopt);
+    auto& requested = state->requested;
+    if (!requested) return false;
+    const std::string name = std::move(*requested);
+    requested.reset();
     state->preparing.reset();
 
     Object& root = scenes::root();

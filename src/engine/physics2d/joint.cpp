@@ -2,6 +2,8 @@
 
 #include "engine/physics2d/detail/space.hpp"
 
+#include <utility>
+
 namespace fb {
 
 void Joint2D::setConnectedBody(Ref<Body2D> body) {
@@ -11,7 +13,7 @@ void Joint2D::setConnectedBody(Ref<Body2D> body) {
 }
 
 void Joint2D::setConnectedAnchor(std::optional<Vec2> anchor) {
-    link_.connectedAnchor = anchor;
+    link_.connectedAnchor = std::move(anchor);
     rejoin();
 }
 

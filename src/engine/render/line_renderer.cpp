@@ -4,6 +4,8 @@
 #include "engine/physics/smoothing.hpp"
 #include "engine/render/painter.hpp"
 
+#include <ranges>
+
 namespace fb {
 namespace {
 
@@ -109,9 +111,9 @@ void TrailRenderer::draw(Painter& painter) {
     std::vector<StrokePoint> line;
     const Vec3 here = object().position();
     if (wasEmitting_ && !marks_.empty() && marks_.back().position != here) line.push_back({here});
-    for (auto mark = marks_.rbegin(); mark != marks_.rend(); ++mark) {
-        line.push_back({mark->position});
-        if (mark->beginsLine) drawStroke(painter, std::exchange(line, {}));
+    for (const auto& mark : std::views::reverse(marks_)) {
+        line.push_back({mark.position});
+        if (mark.beginsLine) drawStroke(painter, std::exchange(line, {}));
     }
     drawStroke(painter, std::move(line));
 }

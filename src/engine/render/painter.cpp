@@ -59,7 +59,7 @@ Vec2 Painter::pixelSizeAt(Vec2 point) const {
 std::uint32_t Painter::pack(Color color) const {
     const auto unit = [](float value) { return value > 0 ? std::min(value, 1.f) : 0.f; };
     const float alpha = unit(color.a * tint_.a);
-    const auto byte = [&](float value) { return static_cast<std::uint32_t>(unit(value) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float value) { return static_cast<std::uint32_t>(std::lround(unit(value) * alpha * 255)); };
     return byte(color.r * tint_.r) | byte(color.g * tint_.g) << 8 | byte(color.b * tint_.b) << 16 |
            byte(additive_ ? 0 : 1) << 24;
 }

@@ -64,8 +64,6 @@ public:
                Vec2 offset = {0, 0});
     /// The sprite's shape in one flat colour, grown by `spread`. Under the sprite it makes an outline.
     void silhouette(const Sprite& sprite, const Rect& area, Color color, float spread = 0);
-    /// The corners are the picture's bottom left, bottom right, top right and top left.
-    void quad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color = colors::white);
     void triangles(const Sprite& sprite, std::span<const PaintVertex> vertices, std::span<const int> indices);
 
     void roundedRect(const Rect& area, float radius, const ShapeStyle& style);

@@ -115,16 +115,6 @@ void Painter::silhouette(const Sprite& sprite, const Rect& area, Color color, fl
     submit(Shading::Silhouette, sprite);
 }
 
-void Painter::quad(const Sprite& sprite, const std::array<Vec3, 4>& corners, Color color) {
-    constexpr std::array<Vec2, 4> shares{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    const std::uint32_t packed = pack(color);
-    for (size_t corner = 0; corner < corners.size(); ++corner) {
-        geometry_.vertices.push_back({toClip(corners[corner]), sprite.uv().at(shares[corner]), packed});
-    }
-    geometry_.joinQuad(0, 1, 2, 3);
-    submit(Shading::Picture, sprite);
-}
-
 void Painter::addMesh(const Sprite& sprite, std::span<const PaintVertex> vertices, std::span<const int> indices) {
     const auto isOutside = [&](int index) { return index < 0 || index >= std::ssize(vertices); };
     if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside)) {

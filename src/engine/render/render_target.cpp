@@ -44,7 +44,7 @@ void RenderTarget::dab(Vec2 centre, const Brush& brush) {
     const std::span<Pixel> pixels = texture_->edit();
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
-            const auto index = static_cast<size_t>(y * texture_->width() + x);
+            const auto index = static_cast<size_t>(y) * texture_->width() + x;
             const int before = pixels[index].a;
             if (before == finished) continue;
             const int strength = strengthAt(brush, (Vec2(x, y) + 0.5f - centre) / brush.radius);

@@ -42,17 +42,18 @@ public:
         textures_.releaseUnused(sceneChanged);
         if (sceneChanged) sheets_.clear();
 
+        gl::Surface& picture = begun();
         std::vector<GLuint> sheetTextures;
         for (const Frame::Sheet& sheet : frame_.sheets) {
-            if (sheets_.size() == sheetTextures.size()) sheets_.emplace_back(picture_->size());
+            if (sheets_.size() == sheetTextures.size()) sheets_.emplace_back(picture.size());
             gl::Surface& surface = sheets_[sheetTextures.size()];
             surface.begin(colors::clear);
             drawer_.draw(sheet.list, sheetTextures);
             sheetTextures.push_back(surface.texture());
         }
-        picture_->begin(frame_.background, frame_.needsDepth);
+        picture.begin(frame_.background, frame_.needsDepth);
         drawer_.draw(frame_.list, sheetTextures);
-        frame_.begin(picture_->size());
+        frame_.begin(picture.size());
         stats.textures = textures_.count();
         return stats;
     }
@@ -68,6 +69,11 @@ public:
     std::pair<Ref<Object>, std::string> lastScene;
 
 private:
+    gl::Surface& begun() {
+        if (!picture_) throw std::logic_error("No frame has begun");
+        return *picture_;
+    }
+
     void markTextures(const DrawList& list) {
         for (const Batch& batch : list.batches()) {
             if (batch.state.texture) textures_.willUse(*batch.state.texture);
@@ -132,13 +138,13 @@ void finish() {
 
 Screenshot screenshot() {
     const Int2 size = gl::resource<Output>().bindForReading();
-    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x * size.y));
+    std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 
     Screenshot shot{.width = size.x, .height = size.y};
     shot.rgb.reserve(pixels.size() * 3);
     for (int y = size.y - 1; y >= 0; --y) {
-        for (const Pixel pixel : std::span(pixels).subspan(y * size.x, size.x)) {
+        for (const Pixel pixel : std::span(pixels).subspan(static_cast<std::size_t>(y) * size.x, size.x)) {
             shot.rgb.insert(shot.rgb.end(), {pixel.r, pixel.g, pixel.b});
         }
     }

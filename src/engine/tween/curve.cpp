@@ -39,7 +39,8 @@ float Curve::evaluate(float time) const {
     const Key& to = *next;
     const float span = to.time - from.time;
     const float t = (time - from.time) / span;
-    const float bend = t * (1 - t) * span * (*from.slope * (1 - t) - *to.slope * t);
+    // The constructor gave every key its slope.
+    const float bend = t * (1 - t) * span * (from.slope.value_or(0) * (1 - t) - to.slope.value_or(0) * t);
     return from.value + (to.value - from.value) * t * t * (3 - 2 * t) + bend;
 }
 

@@ -107,7 +107,7 @@ void Image::paint(Painter& painter) {
 }
 
 Rect Image::paintedArea() const {
-    const Rect whole = rect().local();
+    Rect whole = rect().local();
     if (!style_.preserveAspect || !sprite_) return whole;
     const Vec2 room = whole.size() / sprite_.pixelSize();
     const Vec2 size = sprite_.pixelSize() * std::min(room.x, room.y);

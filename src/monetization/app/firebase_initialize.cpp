@@ -132,8 +132,7 @@ void FirebaseInitialize::LogEventGame(std::string_view evt) {
         if (AnalyticsManager::IsNetworkInitialized<FirebaseAnalyticsNetwork>()) {
             platform::firebaseAnalytics().logEvent(evt, {});
         }
-    } catch (const std::exception&) {
-        // A lost event is not worth disturbing play for.
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a lost event is not worth disturbing play for.
     }
 }
 

@@ -34,7 +34,7 @@ public:
 
 private:
     template <class Handler, class... Arguments>
-    Task raiser(Handler handler, Arguments... arguments) const {
+    Task raiser(const Handler& handler, const Arguments&... arguments) const {
         return [=, backstage = source.backstage] { backstage->raise(handler, arguments...); };
     }
 

@@ -29,13 +29,14 @@ public:
 
     /// Calls back on the main thread. Only for use in a posted task.
     template <class Handler, class... Arguments>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a handler may replace itself; the copy outlives that.
     void callBack(Handler handler, Arguments... arguments) {
         for (int left = handler ? timesToAnswer() : 0; left > 0; --left) handler(arguments...);
     }
 
     /// Calls back on the services' thread. Only for use in a posted task.
     template <class Handler, class... Arguments>
-    void raise(Handler handler, Arguments... arguments) {
+    void raise(const Handler& handler, const Arguments&... arguments) {
         for (int left = handler ? timesToAnswer() : 0; left > 0; --left) {
             courier.sendOnServiceThread([=] { handler(arguments...); });
         }

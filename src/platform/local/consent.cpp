@@ -50,7 +50,7 @@ private:
     }
 
     void present(screens::Form form, Done dismissed) {
-        backstage->courier.post(0, [this, form, dismissed] {
+        backstage->courier.post(0, [this, form, dismissed = std::move(dismissed)] {
             if (screen) return;
             backstage->recordCall("consent", form == screens::Form::Consent ? "show_form" : "show_privacy_options");
             if (const Error error = errorIfScripted("show_error", "The form could not be shown")) {

@@ -147,7 +147,8 @@ std::unique_ptr<Screen> showForm(Form form, std::function<void(bool accepted)> o
     panel.paragraph("May our partners use your data to show you advertisements that suit you?", 3);
     panel.caption("Sample consent form");
     panel.button("Consent", {.label = "Consent"}).onClick([onAnswer] { onAnswer(true); });
-    panel.button("DoNotConsent", {.label = "Do not consent", .hue = kit::sky}).onClick([onAnswer] { onAnswer(false); });
+    panel.button("DoNotConsent", {.label = "Do not consent", .hue = kit::sky})
+        .onClick([onAnswer = std::move(onAnswer)] { onAnswer(false); });
     return std::make_unique<ShownObject>(layer);
 }
 

@@ -53,14 +53,15 @@ Routine CameraShake::ShakeByPosition(float shakeTime, float shakeIntensity) {
     return joltAbout(object(), shakeTime, shakeIntensity);
 }
 
-Routine joltAbout(Object& object, float seconds, float intensity) {
-    const Vec3 rest = object.position();
+Routine joltAbout(Ref<Object> object, float seconds, float intensity) {
+    const Vec3 rest = object->position();
     while (seconds > 0) {
-        object.setPosition(rest + dice().insideSphere() * intensity);
+        object->setPosition(rest + dice().insideSphere() * intensity);
         seconds -= clock::delta();
         co_await nextFrame();
+        if (!object) co_return;
     }
-    object.setPosition(rest);
+    object->setPosition(rest);
 }
 
 void CameraShake::ZoomAndShake() {

@@ -44,7 +44,8 @@ private:
 };
 
 /// Jolts an object about wherever it is now, to random points within a distance, every frame for a time, and then
-/// puts it back. A jolt that starts during another takes the displaced place as its rest.
-Routine joltAbout(Object& object, float seconds, float intensity);
+/// puts it back. A jolt that starts during another takes the displaced place as its rest. It ends early if the object
+/// is gone.
+Routine joltAbout(Ref<Object> object, float seconds, float intensity);
 
 } // namespace fb

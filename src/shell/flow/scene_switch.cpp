@@ -104,7 +104,8 @@ void GameManager::makeRoomForInterstitial() {
 void GameManager::requestInterstitial() {
     ISShortLoadingCofie = requestPending;
     AdjustTrackingManager->notePlacement(request_.raw);
-    Ads::ShowInterstitial(*request_.placement, callback(*this, &GameManager::HandleAfterAdCompletion));
+    Ads::ShowInterstitial(request_.placement.value_or(nameOf(currentGameType())),
+                          callback(*this, &GameManager::HandleAfterAdCompletion));
 }
 
 void GameManager::ShowTimerOnCoffie() {
@@ -139,7 +140,7 @@ void GameManager::HandleAfterAdCompletion() {
 
     const AfterAd then = request_.then;
     if (then == AfterAd::LoadScene) loadTarget();
-    if (then == AfterAd::Reload) scenes::load(*request_.buildIndex);
+    if (then == AfterAd::Reload) scenes::load(request_.buildIndex.value_or(scenes::activeIndex()));
     if (then == AfterAd::ZozevAduNextStage) gameHooks->zozevAduNextStage();
     if (then != AfterAd::LoadScene && !LoadSceneName.empty()) scenes::load(LoadSceneName);
     LoadSceneName.clear();

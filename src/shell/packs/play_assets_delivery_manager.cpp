@@ -7,6 +7,8 @@
 #include "shell/flow/scene_names.hpp"
 #include "shell/packs/level_order.hpp"
 
+#include <fmt/format.h>
+
 namespace fb {
 namespace {
 
@@ -46,12 +48,16 @@ std::vector<std::string> PlayAssetsDeliveryManager::scenesOf(const std::string& 
     for (const std::string& scene : scenes::names()) {
         const bool belongs = packName == levelPack ? shell::isLevelScene(scene) && !isBuiltIn(scene)
                                                    : packName == fruitMergePack && scene == "FruitMerg";
-        if (belongs) paths.push_back(packName + "/" + scene);
+        if (belongs) paths.push_back(fmt::format("{}/{}", packName, scene));
     }
     return paths;
 }
 
-Routine PlayAssetsDeliveryManager::EnsureLoaded(std::string packName, float timeoutSeconds) {
+TaskHandle PlayAssetsDeliveryManager::EnsureLoaded(std::string packName, float timeoutSeconds) {
+    return run(awaitPack(std::move(packName), timeoutSeconds));
+}
+
+Routine PlayAssetsDeliveryManager::awaitPack(std::string packName, float timeoutSeconds) {
     if (IsBundleReady(packName)) co_return;
     PreloadPack(packName);
     const double deadline = clock::realNow() + timeoutSeconds;
@@ -65,9 +71,14 @@ Routine PlayAssetsDeliveryManager::EnsureLoaded(std::string packName, float time
     co_await nextFrame();
 }
 
-Routine PlayAssetsDeliveryManager::TryGetPADScenePath(std::string packName,
-                                                      std::function<void(bool, const std::string&)> report) {
-    co_await EnsureLoaded(packName, patience);
+TaskHandle PlayAssetsDeliveryManager::TryGetPADScenePath(std::string packName,
+                                                         std::function<void(bool, const std::string&)> report) {
+    return run(findScenePath(std::move(packName), std::move(report)));
+}
+
+Routine PlayAssetsDeliveryManager::findScenePath(std::string packName,
+                                                 std::function<void(bool, const std::string&)> report) {
+    co_await awaitPack(packName, patience);
     const AssetBundle* bundle = GetBundle(packName);
     const bool found = bundle && !bundle->scenePaths.empty();
     report(found, found ? bundle->scenePaths.front() : "");
@@ -86,7 +97,7 @@ void PlayAssetsDeliveryManager::LoadDaRoroduLevelCaller(const std::string& level
 }
 
 Routine PlayAssetsDeliveryManager::loadLevel(std::string levelName) {
-    co_await EnsureLoaded(levelPack, patience);
+    co_await awaitPack(levelPack, patience);
     if (!IsBundleReady(levelPack)) {
         log::info("Zentil_Loading PAD Level vevevizorezi Not Found Bundle: {}", levelName);
         GameManager::Instance->CurrentgameName = shell::restartLevelOrder();

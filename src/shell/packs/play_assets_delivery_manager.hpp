@@ -32,10 +32,11 @@ public:
     bool IsBundleReady(const std::string& packName) const { return _bundles.contains(packName); }
     /// Null until the pack has been delivered; from then on it stays for the run.
     const AssetBundle* GetBundle(const std::string& packName) const;
-    /// Waits for a pack for at most this much real time. A late pack still arrives.
-    Routine EnsureLoaded(std::string packName, float timeoutSeconds);
+    /// Waits, on this manager's own task, for a pack for at most this much real time. A late pack still arrives.
+    TaskHandle EnsureLoaded(std::string packName, float timeoutSeconds);
     /// Reports the first scene of a pack, exactly once.
-    Routine TryGetPADScenePath(std::string packName, std::function<void(bool found, const std::string& path)> report);
+    TaskHandle TryGetPADScenePath(std::string packName,
+                                  std::function<void(bool found, const std::string& path)> report);
     /// Loads one of Vevevi Zorezi's levels. If its pack cannot be had, the player restarts at a built-in level.
     void LoadDaRoroduLevelCaller(const std::string& levelName);
 
@@ -45,6 +46,8 @@ public:
 private:
     void awake() override;
     Routine fetch(std::string packName);
+    Routine awaitPack(std::string packName, float timeoutSeconds);
+    Routine findScenePath(std::string packName, std::function<void(bool, const std::string&)> report);
     Routine loadLevel(std::string levelName);
     bool isBuiltIn(std::string_view levelName) const;
     std::vector<std::string> scenesOf(const std::string& packName) const;

@@ -53,7 +53,8 @@ void addNextGameButton(Canvas& canvas, GameUiController& overlay) {
 }
 
 Animator& addStar(Object& row, int position, GameUiController& overlay) {
-    const float x = static_cast<float>(position - starCount / 2) * starPitch;
+    const int middle = starCount / 2;
+    const float x = static_cast<float>(position - middle) * starPitch;
     Image& socket = addImage(row, fmt::format("Star{}", position + 1), "shell/star_socket", {.at = {x, 0}});
     kit::pressable(socket, true).onClick(overlay, &GameUiController::ShowRateGameFun, position);
 

@@ -42,11 +42,12 @@ void DialogueBaseClass::ClosePanel(Action OnComplete) {
 void DialogueBaseClass::fadeOut(Action beforeHiding) {
     shell::hapticIfAllowed(platform::Haptic::LightImpact);
     tween::killOnly(mainCanvasGroup);
-    tween::fade(mainCanvasGroup, 0, panelOutDur).onComplete([panel = panelParent, beforeHiding] {
-        if (beforeHiding) beforeHiding();
-        AppConstants->IsDialogueOpened = false;
-        if (panel) panel->setActive(false);
-    });
+    tween::fade(mainCanvasGroup, 0, panelOutDur)
+        .onComplete([panel = panelParent, beforeHiding = std::move(beforeHiding)] {
+            if (beforeHiding) beforeHiding();
+            AppConstants->IsDialogueOpened = false;
+            if (panel) panel->setActive(false);
+        });
 }
 
 } // namespace fb

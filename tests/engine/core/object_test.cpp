@@ -182,6 +182,58 @@ TEST_F(ObjectTest, EventsCallASnapshotAndSkipTheDead) {
     EXPECT_THAT(told(), ElementsAre("stays heard"));
 }
 
+TEST_F(ObjectTest, ListenersMaySubscribeAndEndTheEventWhileItIsRaised) {
+    auto event = std::make_unique<Event<int>>();
+    Probe& listener = probe(scene(), "listener");
+    event->subscribe(listener, [&](int value) {
+        listener.note(value == 1 ? "first" : "again");
+        if (value == 1) event->subscribe(listener, &Probe::note, "late");
+    });
+    event->subscribe(listener, [&](int value) {
+        if (value == 1) (*event)(2);
+    });
+    event->subscribe(listener, [&](int value) {
+        if (value == 1) event.reset();
+    });
+    event->subscribe(listener, &Probe::note, "last");
+    told();
+    (*event)(1);
+    // The inner call reaches the late subscription; the outer one, which began before it, stops at the reset.
+    EXPECT_THAT(told(), ElementsAre("listener first", "listener again", "listener last", "listener late"));
+    EXPECT_EQ(event, nullptr);
+}
+
+TEST_F(ObjectTest, FixedArgumentsComeBeforeTheEventsOwn) {
+    Event<int> event;
+    Probe& listener = probe(scene(), "listener");
+    std::vector<std::string> heard;
+    event.subscribe(
+        listener, [&](const std::string& fixed, int value) { heard.push_back(fmt::format("{}{}", fixed, value)); },
+        std::string("got "));
+    event.subscribe(listener, [&](const char* fixed) { heard.emplace_back(fixed); }, "ignored the value");
+    event(3);
+    EXPECT_THAT(heard, ElementsAre("got 3", "ignored the value"));
+}
+
+TEST_F(ObjectTest, SubscriptionsWhileEnabledEndWhenTheOwnerIsDisabled) {
+    Event<> event;
+    Probe& listener = probe(scene(), "listener");
+    event.subscribe(whileEnabled(listener), &Probe::note, "heard");
+    event.subscribe(listener, &Probe::note, "always");
+    told();
+    event();
+    listener.setEnabled(false);
+    event();
+    EXPECT_THAT(told(), ElementsAre("listener heard", "listener always", "listener disable", "listener always"));
+
+    listener.setEnabled(true);
+    event.subscribe(whileEnabled(listener), &Probe::note, "again");
+    event.unsubscribe(listener);
+    event();
+    EXPECT_TRUE(event.empty());
+    EXPECT_THAT(told(), ElementsAre("listener enable"));
+}
+
 TEST_F(ObjectTest, ANewLaunchStartsAfresh) {
     ++*launchesSeen;
     clock::setTimeScale(0);

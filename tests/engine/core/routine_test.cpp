@@ -3,6 +3,8 @@
 namespace fb {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::SizeIs;
 
 struct Teller : Component {
@@ -41,6 +43,38 @@ struct Teller : Component {
     void tick() { story += 't'; }
 
     std::string story;
+};
+
+/// Ways to write a routine that can outlive what it works on, and their sound forms.
+Routine slideBare(Object& object) {
+    co_await nextFrame();
+    object.setPosition({1, 0, 0});
+}
+Routine slidePointer(Object* object) {
+    co_await nextFrame();
+    object->setPosition({1, 0, 0});
+}
+Routine slideHandle(Ref<Object> object) {
+    co_await nextFrame();
+    if (object) object->setPosition({1, 0, 0});
+}
+/// The first argument of a free routine cannot be told apart from a method's object, so a component there counts as
+/// the routine's owner.
+Routine tellOf(Teller& teller) {
+    co_await nextFrame();
+    teller.story += 'o';
+}
+
+struct Follower : Component {
+    Routine follow(Teller& leader) {
+        co_await nextFrame();
+        leader.story += 'f';
+    }
+    Routine awaitOthers(Ref<Teller> other) { co_await other->say('x', nextFrame()); }
+    Routine awaitOthersTask(Ref<Teller> other) {
+        co_await other->run(other->say('y', nextFrame()));
+        other->story += '.';
+    }
 };
 
 struct RoutineTest : EngineTest {
@@ -114,6 +148,57 @@ TEST_F(RoutineTest, AnExceptionEndsTheWholeRoutineAndIsReported) {
     frames(2);
     EXPECT_EQ(teller.story, "");
     EXPECT_THAT(std::exchange(faults, {}), SizeIs(1));
+}
+
+} // namespace
+} // namespace fb
+
+namespace fb {
+namespace {
+
+TEST_F(RoutineTest, ARoutineRunsOnlyOnItsOwnComponentsTask) {
+    Teller& other = scene().addChild("other").add<Teller>();
+    Follower& follower = scene().addChild("follower").add<Follower>();
+    const auto faultsOf = [this](const auto& start) {
+        faults.clear();
+        start();
+        wait(0.1);
+        return std::exchange(faults, {});
+    };
+    EXPECT_THAT(faultsOf([&] { teller.run(other.say('!', nextFrame())); }),
+                ElementsAre(HasSubstr("A routine of a component on Empty/other runs on a task of Empty/teller")));
+    EXPECT_THAT(faultsOf([&] { follower.run(follower.awaitOthers(other)); }),
+                ElementsAre(HasSubstr("on Empty/other runs on a task of Empty/follower")));
+    EXPECT_THAT(faultsOf([&] { teller.run(tellOf(other)); }), SizeIs(1));
+
+    // The sound forms: a component's own routine, and another's started on its own task and awaited by handle.
+    EXPECT_THAT(faultsOf([&] { teller.run(tellOf(teller)); }), SizeIs(0));
+    EXPECT_THAT(faultsOf([&] { follower.run(follower.awaitOthersTask(other)); }), SizeIs(0));
+    EXPECT_EQ(other.story, "!xoy.");
+    EXPECT_EQ(teller.story, "o");
+}
+
+TEST_F(RoutineTest, ARoutineThatHoldsATrackedThingWithoutAHandleIsReported) {
+    Object& target = scene().addChild("target");
+    Follower& follower = scene().addChild("follower").add<Follower>();
+    struct Case {
+        const char* name;
+        std::function<Routine()> make;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"an object by reference", [&] { return slideBare(target); }, true},
+        {"an object by pointer", [&] { return slidePointer(&target); }, true},
+        {"a component by reference to a method", [&] { return follower.follow(teller); }, true},
+        {"an object by handle", [&] { return slideHandle(target); }, false},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        follower.run(entry.make());
+        EXPECT_THAT(std::exchange(faults, {}), SizeIs(entry.reported ? 1 : 0));
+        wait(0.1);
+    }
+    EXPECT_EQ(teller.story, "f");
 }
 
 } // namespace

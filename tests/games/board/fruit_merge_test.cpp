@@ -133,7 +133,7 @@ TEST_F(FruitMerge, TheUpgradeWaitsForAFruitThatCanGrow) {
 }
 
 TEST_F(FruitMerge, TheCleanTakesThreeOrNearlyHalf) {
-    for (const auto [listed, removed] : {std::pair{12, 3}, {13, 6}, {20, 9}}) {
+    for (const auto& [listed, removed] : {std::pair{12, 3}, {13, 6}, {20, 9}}) {
         launch("FruitMerg");
         wait(1);
         hangApart(listed);

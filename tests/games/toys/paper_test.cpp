@@ -73,10 +73,18 @@ TEST_F(PaperToy, TheSheetStaysOnTheScreenAboveTheBanner) {
         const Rect area = sheetArea(sheet);
         EXPECT_TRUE(visible.grown(0.01f).contains(area.min) && visible.grown(0.01f).contains(area.max));
         // It stops at the edge that the finger ran past.
-        if (to.x < 0) EXPECT_NEAR(area.min.x, visible.min.x, 0.01f);
-        if (to.x > 0) EXPECT_NEAR(area.max.x, visible.max.x, 0.01f);
-        if (to.y < 0) EXPECT_NEAR(area.min.y, visible.min.y, 0.01f);
-        if (to.y > 0) EXPECT_NEAR(area.max.y, visible.max.y, 0.01f);
+        if (to.x < 0) {
+            EXPECT_NEAR(area.min.x, visible.min.x, 0.01f);
+        }
+        if (to.x > 0) {
+            EXPECT_NEAR(area.max.x, visible.max.x, 0.01f);
+        }
+        if (to.y < 0) {
+            EXPECT_NEAR(area.min.y, visible.min.y, 0.01f);
+        }
+        if (to.y > 0) {
+            EXPECT_NEAR(area.max.y, visible.max.y, 0.01f);
+        }
     }
 
     // Coming back, the sheet moves with the finger at once.

@@ -83,8 +83,9 @@ TEST_F(ZorbBadges, TheProfileStoresANameAndARewardedAvatar) {
     // The note hides none of the avatars and none of the buttons.
     const Rect note = ui::screenRect(*findShown("Win levels to open the gifts")->parent());
     for (Button* button : scenes::root().allInChildren<Button>()) {
-        if (const auto seen = ui::visibleRect(button->object()))
+        if (const auto seen = ui::visibleRect(button->object())) {
             EXPECT_FALSE(note.overlaps(*seen)) << button->object().name();
+        }
     }
     EXPECT_EQ(record.ads("rewarded"), 0);
     press("avatar_alien");

@@ -13,11 +13,14 @@ public:
     /// A delayed call is a routine that outlasts the deactivation of its object.
     enum class Kind { Routine, Call };
 
-    Task(Routine routine, Kind kind, std::string name);
+    Task(Routine routine, Kind kind, std::string name, const Component& runner);
 
-    /// Hands a routine to the scheduler, without running it yet.
-    static Task& create(Routine routine, Kind kind, std::string name);
+    /// Hands a routine to the scheduler, without running it yet. A routine that is not tied to its runner's life is
+    /// reported (see `Routine`).
+    static Task& create(Routine routine, Kind kind, std::string name, const Component& runner);
 
+    /// The component that started it, whose end ends it.
+    const Component* runner() const { return runner_.get(); }
     Kind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     bool ended() const { return ended_; }
@@ -33,6 +36,7 @@ public:
 
 private:
     Routine routine_;
+    Ref<const Component> runner_;
     Kind kind_;
     std::string name_;
     std::coroutine_handle<> resumeAt_;

@@ -75,6 +75,8 @@ void World::runStep(Component::Step step, void (Component::*hook)()) {
     runStarts();
     StepList& list = steps_[step];
     if (!std::exchange(list.sorted, true)) sortByExecutionOrder(list.components);
+    // A hook may start components, which can move the list; those wait for the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range-for would read the moved list.
     for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
         Component* component = list.components[i].get();
         if (component && component->live_) component->invoke(hook);

@@ -51,6 +51,7 @@ void JointSolver::remove(JointRecord& record) {
 }
 
 void JointSolver::SayGoodbye(b2Joint* joint) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the library keeps its user data as an integer.
     reinterpret_cast<JointRecord*>(joint->GetUserData().pointer)->native = nullptr;
     joint->GetBodyA()->SetAwake(true);
     joint->GetBodyB()->SetAwake(true);
@@ -91,24 +92,27 @@ void JointSolver::mirror(JointRecord& record) {
     if (!record.native) {
         record.ownAnchor = ownAnchor;
         record.connectedAnchor = connectedAnchor;
-        record.native = hinge ? createHinge(record, *hinge, *own->native, *connected)
-                              : createDistance(record, static_cast<DistanceJoint2D&>(joint), *own->native, *connected);
+        const JointRecord::Rest& rest = *record.rest;
+        record.native =
+            hinge ? createHinge(record, rest, *hinge, *own->native, *connected)
+                  : createDistance(record, rest, static_cast<DistanceJoint2D&>(joint), *own->native, *connected);
     }
     if (hinge) tune(static_cast<b2RevoluteJoint&>(*record.native), *hinge);
 }
 
-b2Joint* JointSolver::createHinge(const JointRecord& record, HingeJoint2D& hinge, b2Body& own, b2Body& connected) {
+b2Joint* JointSolver::createHinge(const JointRecord& record, const JointRecord::Rest& rest, HingeJoint2D& hinge,
+                                  b2Body& own, b2Body& connected) {
     auto definition = define<b2RevoluteJointDef>(record, own, connected, hinge.link_.collideConnected);
     // A body that has been made anew has lost count of its whole turns; the hinge's angle must not jump with it.
     const float relative = own.GetAngle() - connected.GetAngle();
-    definition.referenceAngle = nearestTurn(record.rest->relativeRadians, relative - radians(hinge.angle_));
+    definition.referenceAngle = nearestTurn(rest.relativeRadians, relative - radians(hinge.angle_));
     return world_.CreateJoint(&definition);
 }
 
-b2Joint* JointSolver::createDistance(const JointRecord& record, const DistanceJoint2D& joint, b2Body& own,
-                                     b2Body& connected) {
+b2Joint* JointSolver::createDistance(const JointRecord& record, const JointRecord::Rest& rest,
+                                     const DistanceJoint2D& joint, b2Body& own, b2Body& connected) {
     auto definition = define<b2DistanceJointDef>(record, own, connected, joint.link_.collideConnected);
-    definition.length = std::max(tame(joint.length_.value_or(record.rest->length)), b2_linearSlop);
+    definition.length = std::max(tame(joint.length_.value_or(rest.length)), b2_linearSlop);
     if (joint.frequency_ > 0) {
         b2LinearStiffness(definition.stiffness, definition.damping, tame(joint.frequency_), tame(joint.dampingRatio_),
                           &connected, &own);

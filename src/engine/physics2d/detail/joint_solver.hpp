@@ -20,8 +20,10 @@ public:
 
 private:
     void mirror(JointRecord& record);
-    b2Joint* createHinge(const JointRecord& record, HingeJoint2D& hinge, b2Body& own, b2Body& connected);
-    b2Joint* createDistance(const JointRecord& record, const DistanceJoint2D& joint, b2Body& own, b2Body& connected);
+    b2Joint* createHinge(const JointRecord& record, const JointRecord::Rest& rest, HingeJoint2D& hinge, b2Body& own,
+                         b2Body& connected);
+    b2Joint* createDistance(const JointRecord& record, const JointRecord::Rest& rest, const DistanceJoint2D& joint,
+                            b2Body& own, b2Body& connected);
 
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}

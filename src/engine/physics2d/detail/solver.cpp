@@ -57,6 +57,7 @@ b2Fixture* createFixture(b2Body& body, const Piece& piece, Collider2D& collider)
 }
 
 Collider2D& colliderOf(b2Fixture* fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the library keeps its user data as an integer.
     return *reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 

@@ -31,7 +31,7 @@ std::optional<Gap> findGap(const ColliderRecord& mover, const ColliderRecord& ot
         if (!meet(bounds, other.bounds)) continue;
         for (const Piece& otherPiece : other.worldPieces) {
             if (!meet(bounds, otherPiece.bounds())) continue;
-            const Gap gap = alongSweep ? gapAlongSweep(earlier, piece, otherPiece) : gapBetween(piece, otherPiece);
+            Gap gap = alongSweep ? gapAlongSweep(earlier, piece, otherPiece) : gapBetween(piece, otherPiece);
             if (gap.distance <= most) return gap;
         }
     }

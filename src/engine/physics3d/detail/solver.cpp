@@ -163,7 +163,8 @@ void Solver::mirrorScene() {
     for (const auto& [id, record] : space_.joints_) mirror(record);
 }
 
-void Solver::mirror(std::uint64_t id, const Object& object, std::vector<Actor::Part> parts, Body3D* body, bool remake) {
+void Solver::mirror(std::uint64_t id, const Object& object, std::vector<Actor::Part>&& parts, Body3D* body,
+                    bool remake) {
     const Pose pose = Pose::of(object);
     const auto found = actors_.find(id);
     if (found == actors_.end() || remake || !found->second.hasParts(parts)) {

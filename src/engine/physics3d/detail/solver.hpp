@@ -30,7 +30,7 @@ private:
     };
 
     void mirrorScene();
-    void mirror(std::uint64_t id, const Object& object, std::vector<Actor::Part> parts, Body3D* body, bool remake);
+    void mirror(std::uint64_t id, const Object& object, std::vector<Actor::Part>&& parts, Body3D* body, bool remake);
     void mirror(const JointRecord& record);
     btRigidBody* nativeOf(const Body3D* body);
     void drive(const Mover& mover);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -94,7 +95,7 @@ void stampDistances(std::vector<float>& squared, int width, int height, Vec2 poi
     const int bottom = std::max(0, static_cast<int>(point.y) - fieldReachPixels);
     const int top = std::min(height - 1, static_cast<int>(point.y) + fieldReachPixels);
     for (int y = bottom; y <= top; ++y) {
-        float* row = squared.data() + y * width;
+        float* row = squared.data() + static_cast<std::ptrdiff_t>(y) * width;
         const float dy = static_cast<float>(y) + 0.5f - point.y;
         for (int x = left; x <= right; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - point.x;

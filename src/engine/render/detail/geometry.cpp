@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace fb::render {
@@ -11,7 +12,7 @@ std::uint32_t mixColors(std::uint32_t from, std::uint32_t to, float share) {
     for (int shift = 0; shift < 32; shift += 8) {
         const auto start = static_cast<float>(from >> shift & 0xFF);
         const auto end = static_cast<float>(to >> shift & 0xFF);
-        color |= static_cast<std::uint32_t>(start + (end - start) * share + 0.5f) << shift;
+        color |= static_cast<std::uint32_t>(std::lround(start + (end - start) * share)) << shift;
     }
     return color;
 }

@@ -39,7 +39,9 @@ public:
         if (closed && last >= 3) {
             for (size_t index = 0; index < last; ++index)
                 addJoin(points_[(index + last - 1) % last], points_[index], points_[index + 1]);
-            return addRib(*firstRib_, points_[last].node.distance);
+            // The first join laid the rib that the path closes on.
+            if (firstRib_) addRib(*firstRib_, points_[last].node.distance);
+            return;
         }
         addEnd(points_.front(), last > 0 ? direction(points_[0], points_[1]) : Vec2(1, 0), true);
         for (size_t index = 1; index < last; ++index) addJoin(points_[index - 1], points_[index], points_[index + 1]);

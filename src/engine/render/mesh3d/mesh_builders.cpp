@@ -306,6 +306,7 @@ Mesh extrude(Outline outline, const ExtrudeOptions& options) {
     };
     const Outline rim = addEdge(std::move(outline), true);
     std::vector<Outline> holes;
+    holes.reserve(options.holes.size());
     for (const Outline& hole : options.holes) holes.push_back(addEdge(hole, false));
     addFaces(mesh, joinHoles(rim, std::move(holes)), options.depth);
 

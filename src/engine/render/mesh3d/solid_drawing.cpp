@@ -93,8 +93,9 @@ struct Pipeline {
         GLuint location = 0;
         for (const auto& [count, offset] : attributes) {
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offset));
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
+            const void* start = reinterpret_cast<void*>(offset);
+            glVertexAttribPointer(location++, count, GL_FLOAT, GL_FALSE, sizeof(Vertex), start);
         }
     }
 

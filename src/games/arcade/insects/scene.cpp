@@ -63,7 +63,7 @@ void buildInsect(Object& parent, const Sprite& picture, const Sprite& crumb) {
     }
 }
 
-Template insectTemplate(Sprite picture, Sprite crumb) {
+Template insectTemplate(const Sprite& picture, const Sprite& crumb) {
     return {"Walker", [picture, crumb](Object& parent) { buildInsect(parent, picture, crumb); }};
 }
 

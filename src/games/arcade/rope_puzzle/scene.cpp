@@ -19,7 +19,7 @@ constexpr float catchRadius = 1.5f;
 /// A burst and a sound, each time that its object is shown.
 class Effect : public Component {
 public:
-    Effect(kit::BurstLook look, AudioClip clip) : look_(std::move(look)), clip_(std::move(clip)) {}
+    Effect(kit::BurstLook look, AudioClip clip) : look_(std::move(look)), clip_(clip) {}
 
 private:
     void start() override {

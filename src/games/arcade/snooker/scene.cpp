@@ -1,4 +1,3 @@
-#include "engine/animation/animation.hpp"
 #include "engine/particles/particles.hpp"
 #include "engine/render/render.hpp"
 #include "engine/ui/ui.hpp"
@@ -151,14 +150,6 @@ void addTable(Object& scene, const Table& table) {
     addPolylineCollider(scene.addChild("Rim"), {rim, {rim.x, -rim.y}, -rim, {-rim.x, rim.y}, rim});
 }
 
-Template floatingText(const std::string& words) {
-    return {words, [words](Object& text) {
-                addWorldText(text, words, {.size = 0.7f, .order = StickOrder});
-                text.add<Animator>(Clip().offset({{0, {0, 0}}, {1, {0, 1.2f}}}));
-                text.destroy(1);
-            }};
-}
-
 void addHud(Object& scene, GameStateManager& game, const Table& table) {
     Canvas& canvas = addCanvas(scene, "Hud");
     const Place count{.at = {-170, -104}, .size = {280, 120}, .anchor = anchor::top};
@@ -181,7 +172,6 @@ void buildScene(Object& scene, const Table& table) {
     addRack(scene, game, table);
     game.snooker = addCueBall(scene, camera);
     game.MyParticlePlay = kit::addBurst(scene, "Win", {.kind = kit::Burst::Sparkles, .radius = 520, .count = 40});
-    game.floatingTexts = {floatingText("Nice!"), floatingText("Great shot!"), floatingText("Superb!")};
     addHud(scene, game, table);
 }
 

@@ -74,10 +74,6 @@ void GameStateManager::CheckTimeToOne() {
     clock::setTimeScale(1);
 }
 
-void GameStateManager::showFloatingText(Object& parent) {
-    instantiate(dice().pick(floatingTexts), parent);
-}
-
 void Pocket::onTriggerStay(Collider2D& other) {
     Object& ball = other.object();
     if (!ball.hasTag(ballTag) || other.isTrigger()) return;
@@ -137,7 +133,10 @@ void Pocket::ResetCueBall(Ref<Object> ball) {
 void Pocket::returnCueBall(Ref<Object> ball) {
     ball->setPosition(Vec3{Vec2{*Snooker2D::ballInitPos}, 0});
     once = false;
-    run(GameStateManager::Instance->snooker->ResetCueBallAfterPocket());
+    // The cue ball's own routine, on its own task, so that it ends with the cue ball and not with this pocket.
+    if (const Ref<Snooker2D> cueBall = GameStateManager::Instance->snooker) {
+        cueBall->run(cueBall->ResetCueBallAfterPocket());
+    }
 }
 
 } // namespace fb::snooker

@@ -23,7 +23,6 @@ public:
     /// Leaves this table for another scene.
     void LoadNewGame(const std::string& sceneName);
     void CheckTimeToOne();
-    void showFloatingText(Object& parent);
 
     /// The object balls.
     std::vector<Ref<Object>> balls;
@@ -31,7 +30,6 @@ public:
     Ref<Text> movesCount;
     Ref<ParticleSystem> MyParticlePlay;
     Ref<Snooker2D> snooker;
-    std::vector<Template> floatingTexts;
 
     int movesCountVal = 0;
     bool gameCompleted = false;

@@ -37,6 +37,7 @@ bool isBombDue(int moveCount) {
 
 std::vector<Square> SimulatedShapeInfo::squaresAt(Square anchor) const {
     std::vector<Square> squares;
+    squares.reserve(ShapeGridClearBlocks.size());
     for (const auto& block : ShapeGridClearBlocks) {
         squares.push_back({anchor.row + block.rowID + startOffsetX, anchor.column + block.columnID - startOffsetY});
     }

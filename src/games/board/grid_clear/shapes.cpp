@@ -9,6 +9,10 @@
 #include "games/board/grid_clear/screen_host.hpp"
 #include "shell/util/helpers.hpp"
 
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
 namespace fb::grid_clear {
 namespace {
 
@@ -92,7 +96,9 @@ void BlockShapeSpawner::awake() {
 void BlockShapeSpawner::start() {
     keepFilledAlways = hasBombs(currentMode());
     for (const auto& entry : ActiveShapeGridClearBlockModule.ShapeGridClearBlocks) {
-        records_.push_back(BuildSimulatedShapeInfo(entry.shapeGridClearBlock).value());
+        std::optional<SimulatedShapeInfo> record = BuildSimulatedShapeInfo(entry.shapeGridClearBlock);
+        if (!record) throw std::logic_error("A shape of the spawner's list has no blocks");
+        records_.push_back(std::move(*record));
     }
     after(restoreDelay, &BlockShapeSpawner::SetupPreviousSessionShapes);
     after(firstFillDelay, &BlockShapeSpawner::buildProbabilityPool);

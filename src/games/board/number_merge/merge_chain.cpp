@@ -25,6 +25,7 @@ Routine GameScene::coTryMerge(Cell* cell) {
     }
 
     std::vector<TaskHandle> moves;
+    moves.reserve(mergeableCells.size());
     for (const Cell* neighbour : mergeableCells) moves.push_back(run(MoveBlock(neighbour->block, cell, true)));
     for (const TaskHandle& move : moves) co_await move;
     for (Cell* neighbour : mergeableCells) {

@@ -22,7 +22,8 @@ constexpr std::array<std::uint32_t, 17> blockColors{0xF0476B, 0x22B87A, 0xFFA62B
                                                     0x0F8F86, 0x9C3FD1, 0xA9683A, 0x5E7799, 0x3A3785};
 
 float laneX(int lane) {
-    return static_cast<float>(lane - laneCount / 2) * pitch;
+    const int middle = laneCount / 2;
+    return static_cast<float>(lane - middle) * pitch;
 }
 
 void buildBlock(Object& object) {

@@ -141,6 +141,7 @@ Routine VirEvuvGameplayControl::CreateGameBoard(int startBlockId) {
 
 void VirEvuvGameplayControl::traceSolutionWithHand() const {
     std::vector<Vec2> path;
+    path.reserve(listBlocks.size());
     for (const Ref<VirEvuvBlock>& block : listBlocks) {
         path.push_back(ui::screenToLocal(HandIndi, Camera::main().worldToScreen(block->position())));
     }

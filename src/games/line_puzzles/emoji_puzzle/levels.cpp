@@ -127,7 +127,8 @@ void buildMatching(Object& root, const Data& level) {
     addTutorialHand(root, board);
 }
 
-Image& addTwoPictureCell(PuzzleEmojiLevelTwoPicMatch& board, bool left, int serialNumber, Vec2 at, Sprite picture) {
+Image& addTwoPictureCell(PuzzleEmojiLevelTwoPicMatch& board, bool left, int serialNumber, Vec2 at,
+                         const Sprite& picture) {
     Image& card = addImage(left ? board.leftGridsParent : board.rightGridsParent, left ? "Cell" : "Result", {},
                            {.at = at, .size = Vec2{cardSize}});
     auto& cell = card.object().setScale(twoPictureCellScale).add<puzzleCellTwoPicMatch>();

@@ -41,9 +41,9 @@ void NewABTestScript::FirstAdLaunchTimerTest() {
     } catch (const std::exception&) {
         return;
     }
-    if (value.empty()) value = "0";
+    const std::string chosen = value.empty() ? "0" : value;
     for (int group = 0; group <= groups; ++group) {
-        if (value == std::to_string(group)) settings::setInt(groupKey, group);
+        if (chosen == std::to_string(group)) settings::setInt(groupKey, group);
     }
 }
 

@@ -49,9 +49,10 @@ void PlayerHealthManager::InitializeHealthSystem() {
 }
 
 void PlayerHealthManager::makeIcons() {
+    const int middle = fullLives / 2;
     for (int life = 0; life < fullLives; ++life) {
         Object& icon = instantiate(lifeIconTemplate, livesBar).setScale(lifeIconScale);
-        icon.rect().setAnchoredPosition({lifeIconSpacing * static_cast<float>(life - fullLives / 2), 0});
+        icon.rect().setAnchoredPosition({lifeIconSpacing * static_cast<float>(life - middle), 0});
         icons_.emplace_back(icon.require<Image>())->setAlpha(0);
     }
 }

@@ -39,8 +39,8 @@ void hitCharacter(Collider2D& character, std::span<const Vec2> points) {
 void Hook::start() {
     myCol = object().require<Collider2D>();
     lightOutline(false);
-    events->OnGameComplete.subscribe(*this, &Hook::DeActivateChilds);
-    events->OnItemPicked.subscribe(*this, &Hook::OnItemPicked);
+    events->OnGameComplete.subscribe(whileEnabled(*this), &Hook::DeActivateChilds);
+    events->OnItemPicked.subscribe(whileEnabled(*this), &Hook::OnItemPicked);
     if (*VudadAzarorLevelManager::currentLevel > lastTutorialPosition) after(1, &Hook::ShowOutlineInStart);
 }
 
@@ -90,13 +90,13 @@ void Hook::OnItemPicked() {
 void WrapDot::start() {
     myChild = object().child(0);
     myHookParentScript = object().parent()->get<Hook>();
-    events->OnItemPicked.subscribe(*this, &WrapDot::OnItemPicked);
-    events->OnLineDisconnected.subscribe(*this, &WrapDot::OnItemDisconnected);
+    events->OnItemPicked.subscribe(whileEnabled(*this), &WrapDot::OnItemPicked);
+    events->OnLineDisconnected.subscribe(whileEnabled(*this), &WrapDot::OnItemDisconnected);
 }
 
 void WrapDot::ConnectWrapPoint() {
     if (myChild->isActive()) return;
-    events->OnLineConnected.subscribe(*this, &WrapDot::OnItemConnected);
+    events->OnLineConnected.subscribe(whileEnabled(*this), &WrapDot::OnItemConnected);
     ArmController::instance->HurdleCollided(object().position());
     DeativateAllCollidersFirst();
     ActiveChild();
@@ -136,8 +136,8 @@ void WrapDot::onArmLeft() {
 
 void ArmController::start() {
     lineRenderer->setEnds(shoulderPoint->position(), handPoint->position());
-    events->OnGameComplete.subscribe(*this, &ArmController::IsLevelComplete);
-    events->OnGameFailed.subscribe(*this, &ArmController::IsLevelFailed);
+    events->OnGameComplete.subscribe(whileEnabled(*this), &ArmController::IsLevelComplete);
+    events->OnGameFailed.subscribe(whileEnabled(*this), &ArmController::IsLevelFailed);
 }
 
 void ArmController::update() {

@@ -10,7 +10,7 @@
 namespace fb::vudad_azaror {
 
 /// A peg: the hand bumps into it, and the arm bends round the ring of wrap points that are its children.
-class Hook : public EventListener {
+class Hook : public Component {
 public:
     void DeActivateChilds();
     void ShowOutline();
@@ -36,7 +36,7 @@ private:
 };
 
 /// A point at which the arm can bend. Its first child, the marker, is shown while it holds its peg's newest bend.
-class WrapDot : public EventListener {
+class WrapDot : public Component {
 public:
     void ConnectWrapPoint();
     void ActiveChild();
@@ -60,7 +60,7 @@ private:
 ///
 /// A flick can pass several wrap points within one physics step, and their order decides the arm's shape. So the arm
 /// follows the hand's way itself, and meets wrap points and markers in the order in which the segment crosses them.
-class ArmController : public EventListener, public ContactListener2D {
+class ArmController : public Component, public ContactListener2D {
 public:
     static inline Ref<ArmController> instance;
 

@@ -65,11 +65,10 @@ void PersistantCoinPool::giveBack(Object& coin) {
 }
 
 void Counter::onEnable() {
-    events->OnCoinUpdate.subscribe(*this, &Counter::CoinTextUpdates);
+    events->OnCoinUpdate.subscribe(whileEnabled(*this), &Counter::CoinTextUpdates);
 }
 
 void Counter::onDisable() {
-    EventListener::onDisable();
     addToBalance(std::exchange(unstoredAward, 0) + std::exchange(unstoredSpend, 0));
     for (const Ref<Object>& coin : std::exchange(flying, {})) {
         tween::kill(coin);
@@ -89,13 +88,13 @@ void Counter::CoinTextUpdates(int coins, Vec3 startPos, Vec3 endPos, Vec3 minRan
     }
     if (coins < 0) {
         unstoredSpend += coins;
-        last.onComplete(*this, &Counter::finishSpend, coins, onComplete);
+        last.onComplete(*this, &Counter::finishSpend, coins, std::move(onComplete));
         return;
     }
     coinsToAdd = coins;
     unstoredAward += coins;
     after(1, &Counter::GiveCoins);
-    last.onComplete(*this, &Counter::finishAward, onComplete);
+    last.onComplete(*this, &Counter::finishAward, std::move(onComplete));
     isCoinSoundPlayed = false;
     chime("CoinsAppear");
 }

@@ -33,7 +33,7 @@ private:
 };
 
 /// The coin counter. It stores each change of the balance as its coins arrive, or when it goes away before that.
-class VudadAzarorCoinsManager : public EventListener {
+class VudadAzarorCoinsManager : public Component {
 public:
     static inline Ref<VudadAzarorCoinsManager> instance;
     /// While set, nothing leaves the screen by itself.

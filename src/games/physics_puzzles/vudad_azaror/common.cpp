@@ -10,14 +10,6 @@
 
 namespace fb::vudad_azaror {
 
-void EventListener::onDisable() {
-    const auto leave = [this](auto&... lists) { (lists.unsubscribe(*this), ...); };
-    Events& hub = *events;
-    leave(hub.OnGameStarted, hub.OnTouchDown, hub.OnTouchUp, hub.OnLineConnected, hub.OnLineDisconnected,
-          hub.OnItemPicked, hub.OnGameCompleteEarly, hub.OnGameComplete, hub.OnGameFailed, hub.OnParticleHit,
-          hub.OnGamePaused, hub.OnSceneLoaded, hub.OnHintButtonClicked, hub.OnHandSkinInitialize, hub.OnCoinUpdate);
-}
-
 bool isSwitchedOn(const char* key) {
     return settings::getInt(key) == 1;
 }
@@ -33,8 +25,9 @@ void afterIntro(Component& owner, Action action) {
 
 Tween typeText(ObjectArg label, std::string text, float duration) {
     const Ref<Text> target = label->require<Text>();
-    const auto showLetters = [target, text](int count) { target->setText(text.substr(0, count)); };
-    return tween::value(target, 0, static_cast<int>(text.size()), duration, showLetters).ease(Ease::Linear);
+    const auto letters = static_cast<int>(text.size());
+    const auto showLetters = [target, text = std::move(text)](int count) { target->setText(text.substr(0, count)); };
+    return tween::value(target, 0, letters, duration, showLetters).ease(Ease::Linear);
 }
 
 Tween scrollList(ObjectArg list, float from, float to, float duration) {

@@ -9,7 +9,8 @@
 
 namespace fb::vudad_azaror {
 
-/// The hub through which the game's components report and learn what happens. It outlives the scene.
+/// The hub through which the game's components report and learn what happens. It outlives the scene, so its
+/// listeners subscribe `whileEnabled`.
 struct Events {
     Event<> OnGameStarted;
     Event<> OnTouchDown;
@@ -33,11 +34,5 @@ struct Events {
 };
 
 inline PerRun<Events> events;
-
-/// A component that leaves every event of the hub when it is disabled.
-class EventListener : public Component {
-protected:
-    void onDisable() override;
-};
 
 } // namespace fb::vudad_azaror

@@ -1,5 +1,6 @@
 #include "games/physics_puzzles/vudad_azaror/game_manager.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/tween/tween.hpp"
@@ -20,6 +21,11 @@ namespace {
 
 using Game = VudadAzarorGameManager;
 using Coins = VudadAzarorCoinsManager;
+
+/// Steps of a sequence keep their times from its start, however long each frame was.
+Wait secondsAfter(double start, double delay) {
+    return {Wait::Kind::GameTime, start + delay};
+}
 
 int position() {
     return *VudadAzarorLevelManager::currentLevel;
@@ -61,9 +67,9 @@ void Game::awake() {
 }
 
 void Game::onEnable() {
-    events->OnGamePaused.subscribe(*this, &Game::IsGamePaused);
-    events->OnGameComplete.subscribe(*this, &Game::OnGameWin);
-    events->OnGameFailed.subscribe(*this, &Game::OnGameLoose);
+    events->OnGamePaused.subscribe(whileEnabled(*this), &Game::IsGamePaused);
+    events->OnGameComplete.subscribe(whileEnabled(*this), &Game::OnGameWin);
+    events->OnGameFailed.subscribe(whileEnabled(*this), &Game::OnGameLoose);
 }
 
 void Game::start() {
@@ -86,8 +92,8 @@ void Game::StartGame() {
     }
     events->OnGameStarted();
     afterIntro(*this, [this] {
-        events->OnTouchDown.subscribe(*this, &Game::CameraZoomIn);
-        events->OnTouchUp.subscribe(*this, &Game::CameraZoomBack);
+        events->OnTouchDown.subscribe(whileEnabled(*this), &Game::CameraZoomIn);
+        events->OnTouchUp.subscribe(whileEnabled(*this), &Game::CameraZoomBack);
     });
 }
 
@@ -107,12 +113,18 @@ void Game::OnGameWin() {
     stopFlyingBubble();
     *isLevelFailed = false;
     kit::show(bottomUiBtns, false);
-    after(0.5f, &Game::ShowGameWonPanel);
-    after(0.5015f, [this] {
-        *Coins::isCoinAnimationON = false;
-        typeText(cheeringTextForLvlWin, dice().pick(expressionsListSuccess), 0.5f);
-    });
-    after(1.5f, callback(VudadAzarorLevelManager::instance, &VudadAzarorLevelManager::LoadNextLevel));
+    run(celebrateWin());
+}
+
+Routine Game::celebrateWin() {
+    const double won = clock::now();
+    co_await secondsAfter(won, 0.5);
+    ShowGameWonPanel();
+    co_await secondsAfter(won, 0.5015);
+    *Coins::isCoinAnimationON = false;
+    typeText(cheeringTextForLvlWin, dice().pick(expressionsListSuccess), 0.5f);
+    co_await secondsAfter(won, 1.5);
+    if (VudadAzarorLevelManager::instance) VudadAzarorLevelManager::instance->LoadNextLevel();
 }
 
 void Game::ShowGameWonPanel() {
@@ -134,11 +146,16 @@ void Game::OnGameLoose() {
     play("TouchFailure");
     events->OnGameComplete.unsubscribe(*this);
     kit::show(bottomUiBtns, false);
-    after(0.5f, &Game::ShowGameLoosePanel);
-    after(1, [this] {
-        typeText(cheeringTextForLvlFailed, dice().pick(expressionsListFailure), 1);
-        play(music());
-    });
+    run(consoleAfterFailure());
+}
+
+Routine Game::consoleAfterFailure() {
+    const double failed = clock::now();
+    co_await secondsAfter(failed, 0.5);
+    ShowGameLoosePanel();
+    co_await secondsAfter(failed, 1);
+    typeText(cheeringTextForLvlFailed, dice().pick(expressionsListFailure), 1);
+    play(music());
 }
 
 void Game::ShowGameLoosePanel() {

@@ -14,7 +14,7 @@ struct HintMaterial : Component {
 };
 
 /// Runs one level from its start to its end panel, with the advertisements and analytics that go with it.
-class VudadAzarorGameManager : public EventListener {
+class VudadAzarorGameManager : public Component {
 public:
     static inline Ref<VudadAzarorGameManager> instance;
     /// Whether the last attempt failed, which earns the next one a hint bubble.
@@ -60,7 +60,9 @@ private:
     void awake() override;
     void onEnable() override;
     void start() override;
+    Routine celebrateWin();
     void ShowGameWonPanel();
+    Routine consoleAfterFailure();
     void ShowGameLoosePanel();
     void GiveRewardOnHintBtn();
     void GiveCoinsRewardAfterVideo();

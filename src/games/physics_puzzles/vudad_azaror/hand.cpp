@@ -21,8 +21,8 @@ constexpr Color overTarget{0, 1, 1, 1};
 } // namespace
 
 void HandControl::start() {
-    events->OnGamePaused.subscribe(*this, &HandControl::OnLevelPaused);
-    events->OnSceneLoaded.subscribe(*this, &HandControl::OnSceneLoaded);
+    events->OnGamePaused.subscribe(whileEnabled(*this), &HandControl::OnLevelPaused);
+    events->OnSceneLoaded.subscribe(whileEnabled(*this), &HandControl::OnSceneLoaded);
     afterIntro(*this, callback(*this, &HandControl::IsGameStarted));
 }
 
@@ -33,9 +33,9 @@ bool HandControl::takesInput() const {
 void HandMovement::start() {
     HandControl::start();
     rb = object().require<Body2D>();
-    events->OnGameFailed.subscribe(*this, &HandMovement::IsLevelFailed);
-    events->OnGameComplete.subscribe(*this, &HandMovement::IsLevelComplete);
-    events->OnItemPicked.subscribe(*this, &HandMovement::OnItemPicked);
+    events->OnGameFailed.subscribe(whileEnabled(*this), &HandMovement::IsLevelFailed);
+    events->OnGameComplete.subscribe(whileEnabled(*this), &HandMovement::IsLevelComplete);
+    events->OnItemPicked.subscribe(whileEnabled(*this), &HandMovement::OnItemPicked);
 }
 
 void HandMovement::update() {
@@ -77,9 +77,9 @@ void HandMovement::halt() {
 void HandRotation::start() {
     HandControl::start();
     if (VudadAzarorGameManager::instance) joystick = VudadAzarorGameManager::instance->joyStickController;
-    events->OnItemPicked.subscribe(*this, &HandRotation::IsItemPicked);
-    events->OnGameComplete.subscribe(*this, &HandRotation::LevelComplete);
-    events->OnGameFailed.subscribe(*this, &HandRotation::LevelFailed);
+    events->OnItemPicked.subscribe(whileEnabled(*this), &HandRotation::IsItemPicked);
+    events->OnGameComplete.subscribe(whileEnabled(*this), &HandRotation::LevelComplete);
+    events->OnGameFailed.subscribe(whileEnabled(*this), &HandRotation::LevelFailed);
     startScale = object().scale();
     StartBreathing();
 }
@@ -114,16 +114,16 @@ void Grabber::awake() {
     instance = *this;
     shineParticle = object().child(1).child(1).require<ParticleSystem>();
     myHandSpr = myRotatingHandTr->require<SpriteRenderer>();
-    events->OnHandSkinInitialize.subscribe(*this, &Grabber::GetHandSkin);
-    events->OnItemPicked.subscribe(*this, &Grabber::OnItemPicked);
+    events->OnHandSkinInitialize.subscribe(whileEnabled(*this), &Grabber::GetHandSkin);
+    events->OnItemPicked.subscribe(whileEnabled(*this), &Grabber::OnItemPicked);
     VudadAzarorLevelManager::instance->InitHandSkin();
     after(1, &Grabber::ShowShineParticleOnStart);
 }
 
 void Grabber::start() {
-    events->OnGameComplete.subscribe(*this, &Grabber::IsLevelComplete);
-    events->OnGameFailed.subscribe(*this, &Grabber::IsLevelFailed);
-    events->OnGamePaused.subscribe(*this, &Grabber::OnLevelPaused);
+    events->OnGameComplete.subscribe(whileEnabled(*this), &Grabber::IsLevelComplete);
+    events->OnGameFailed.subscribe(whileEnabled(*this), &Grabber::IsLevelFailed);
+    events->OnGamePaused.subscribe(whileEnabled(*this), &Grabber::OnLevelPaused);
     if (isSwitchedOn(keys::cameraIntro)) after(0.01f, &Grabber::TriggerCameraTransition);
 }
 
@@ -189,13 +189,14 @@ void Grabber::RollBack() {
 
 void Grabber::PickTheTargetItem(Action onComplete) {
     tempTargetObj->setParent(object());
-    tween::localMove(tempTargetObj, Vec3{0, -0.1f, 0}, 0.2f).onComplete([target = tempTargetObj, onComplete] {
-        if (target->childCount() > 0) {
-            target->child(0).setActive(false);
-            target->setLayer(physics::ignoredLayer());
-        }
-        onComplete();
-    });
+    tween::localMove(tempTargetObj, Vec3{0, -0.1f, 0}, 0.2f)
+        .onComplete([target = tempTargetObj, onComplete = std::move(onComplete)] {
+            if (target->childCount() > 0) {
+                target->child(0).setActive(false);
+                target->setLayer(physics::ignoredLayer());
+            }
+            onComplete();
+        });
 }
 
 void Grabber::MoveHand() {

@@ -11,7 +11,7 @@
 namespace fb::vudad_azaror {
 
 /// A part of the hand that takes input only while the level is being played.
-class HandControl : public EventListener {
+class HandControl : public Component {
 public:
     void IsGameStarted() { isGameStarted = true; }
     void OnLevelPaused(bool paused) { isPaused = paused; }
@@ -71,7 +71,7 @@ private:
 };
 
 /// Grabs the target when the finger lets go over it, and brings it back along the arm's bends.
-class HandTargetGrabber : public EventListener, public ContactListener2D {
+class HandTargetGrabber : public Component, public ContactListener2D {
 public:
     static inline Ref<HandTargetGrabber> instance;
 

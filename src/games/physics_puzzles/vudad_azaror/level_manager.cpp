@@ -76,8 +76,8 @@ void Manager::loadLevel() {
 void Manager::GameStart() {
     currentSceneIndex = scenes::activeName();
     after(1, &Manager::typeLevelNumber);
-    events->OnGameFailed.subscribe(*this, [] { shell::vibrateIfAllowed(70); });
-    events->OnItemPicked.subscribe(*this, [] { stopFlyingBubble(); });
+    events->OnGameFailed.subscribe(whileEnabled(*this), [] { shell::vibrateIfAllowed(70); });
+    events->OnItemPicked.subscribe(whileEnabled(*this), [] { stopFlyingBubble(); });
     after(0.3f, &Manager::offerLevelSelection);
     kit::show(SkipLevelButton, *currentLevel > lastTutorialPosition);
 }

@@ -25,7 +25,7 @@ public:
 };
 
 /// Loads the level at the stored position. Advancing, retrying and skipping all reload the scene.
-class VudadAzarorLevelManager : public EventListener {
+class VudadAzarorLevelManager : public Component {
 public:
     static inline Ref<VudadAzarorLevelManager> instance;
     static inline PerRun<int> currentLevel{1};

@@ -62,17 +62,18 @@ int Script::ExtractLevelNumber(std::string_view levelString) {
 }
 
 void Script::start() {
-    events->OnGameStarted.subscribe(*this, &Script::stageStart);
-    events->OnHintButtonClicked.subscribe(*this, [this] { kit::show(HintRevealObject); });
-    events->OnItemPicked.subscribe(*this, [this] { kit::showAll({HintRevealObject, BubbleCloud}, false); });
-    if (isButtonSwitchLevel) events->OnGameCompleteEarly.subscribe(*this, &Script::ChangeSwitch);
-    events->OnGameComplete.subscribe(*this, [this] { after(stagingDelay, &Script::stageWin); });
-    events->OnGameFailed.subscribe(*this, [this] {
+    events->OnGameStarted.subscribe(whileEnabled(*this), &Script::stageStart);
+    events->OnHintButtonClicked.subscribe(whileEnabled(*this), [this] { kit::show(HintRevealObject); });
+    events->OnItemPicked.subscribe(whileEnabled(*this),
+                                   [this] { kit::showAll({HintRevealObject, BubbleCloud}, false); });
+    if (isButtonSwitchLevel) events->OnGameCompleteEarly.subscribe(whileEnabled(*this), &Script::ChangeSwitch);
+    events->OnGameComplete.subscribe(whileEnabled(*this), [this] { after(stagingDelay, &Script::stageWin); });
+    events->OnGameFailed.subscribe(whileEnabled(*this), [this] {
         kit::show(HintRevealObject, false);
         events->OnGameComplete.unsubscribe(*this);
         after(stagingDelay, &Script::stageFailure);
     });
-    events->OnParticleHit.subscribe(*this, [this](Vec2 point) {
+    events->OnParticleHit.subscribe(whileEnabled(*this), [this](Vec2 point) {
         if (looseParticles) looseParticles->setPosition(Vec3{point, 0}).setActive(true);
     });
 }
@@ -140,8 +141,8 @@ void Hint::start() {
     InitializeLine();
     if (!hintLineRenderer.empty()) handPointer->setPosition(hintLineRenderer.front()->position());
     MovePointerOnObjectPositions();
-    events->OnTouchDown.subscribe(*this, &Hint::HideHand);
-    events->OnTouchUp.subscribe(*this, &Hint::ShowHand);
+    events->OnTouchDown.subscribe(whileEnabled(*this), &Hint::HideHand);
+    events->OnTouchUp.subscribe(whileEnabled(*this), &Hint::ShowHand);
 }
 
 void Hint::update() {
@@ -151,7 +152,6 @@ void Hint::update() {
 void Hint::onDisable() {
     tween::kill(handPointer);
     tween::kill(handSprite);
-    EventListener::onDisable();
 }
 
 void Hint::InitializeLine() {

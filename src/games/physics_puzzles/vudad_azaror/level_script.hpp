@@ -10,7 +10,7 @@ namespace fb::vudad_azaror {
 
 /// Stages the start, the win and the failure of one level with its figures and sounds. Any of its objects may be
 /// absent.
-class VudadAzarorLevelScript : public EventListener {
+class VudadAzarorLevelScript : public Component {
 public:
     /// 12 for "Lv12", and -1 for a name of any other form.
     static int ExtractLevelNumber(std::string_view levelString);
@@ -42,7 +42,7 @@ private:
 };
 
 /// Draws a line through its children but the last, and sends a pointer along it again and again.
-class VudadAzarorHintController : public EventListener {
+class VudadAzarorHintController : public Component {
 public:
     void InitializeLine();
     void MovePointerOnObjectPositions();

@@ -34,7 +34,7 @@ void WobbleEffect::onEnable() {
     if (isUiItem) {
         after(1, &WobbleEffect::StartShaking);
     } else {
-        events->OnItemPicked.subscribe(*this, &WobbleEffect::StopWobble);
+        events->OnItemPicked.subscribe(whileEnabled(*this), &WobbleEffect::StopWobble);
         StartShaking();
     }
 }

@@ -45,7 +45,7 @@ private:
 class VudadAzarorRotateFidget : public RotateFidget {};
 
 /// Draws the eye by a quick wobble every few seconds.
-class WobbleEffect : public EventListener {
+class WobbleEffect : public Component {
 public:
     void StartShaking();
     void Shake();

@@ -8,6 +8,9 @@
 #include "games/shooting/vevevi_zorezi/game_ui.hpp"
 #include "games/shooting/vevevi_zorezi/sound_manager.hpp"
 
+#include <utility>
+#include <vector>
+
 namespace fb::vevevi_zorezi {
 namespace {
 
@@ -72,7 +75,8 @@ Routine GetItem::flyAway(Vec3 target) {
     const float reach = within(tuning.mFlyRadius) * screen::width();
     const Vec3 bend = object().position() + anyDirection() * reach;
     const float time = (reach + distance(bend, target)) / (tuning.mFlySpeed * screen::width());
-    co_await tween::path(this, {bend, target}, time).ease(Ease::Linear);
+    std::vector<Vec3> points{bend, target};
+    co_await tween::path(this, std::move(points), time).ease(Ease::Linear);
 }
 
 void GetItemEffect::awake() {

@@ -151,8 +151,11 @@ void Rope_Collision_Detection_Chemical::Disabling_AnchorPoint() {
 }
 
 Routine Rope_Collision_Detection_Chemical::pressButton() {
-    co_await (isYellowFixedValue ? tween::localMoveX(yellowButton, yellowBtnPos, buttonTime)
-                                 : tween::moveX(yellowButton, -30, buttonTime));
+    if (isYellowFixedValue) {
+        co_await tween::localMoveX(yellowButton, yellowBtnPos, buttonTime);
+    } else {
+        co_await tween::moveX(yellowButton, -30, buttonTime);
+    }
     dropLoad(isYellowFixedValue ? 7 : 4, !isYellowFixedValue);
 }
 

@@ -45,13 +45,15 @@ void CrackGame::SetCurrentShapeAndSpwon() {
     CrackMainPice = objCurrentShape->require<dalgona::CrackMainPice>();
     tween::moveX(objCurrentShape, 0, 0.25f);
     arrival_.stop();
+    needleDrop_.stop();
     arrival_ = run(boxActive(shape));
 }
 
 Routine CrackGame::boxActive(int shape) {
     co_await seconds(0.35f);
     ShapeDoneBoxOff = false;
-    co_await dragCrack->dropIn(shape);
+    needleDrop_ = dragCrack->run(dragCrack->dropIn(shape));
+    co_await needleDrop_;
 }
 
 void CrackGame::GenerateShape(int sahpeIndux) {

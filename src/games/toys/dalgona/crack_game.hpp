@@ -48,6 +48,8 @@ private:
     void endTracing();
 
     TaskHandle arrival_;
+    /// The needle's part of an arrival, which runs on the needle.
+    TaskHandle needleDrop_;
     TaskHandle breaking_;
 };
 

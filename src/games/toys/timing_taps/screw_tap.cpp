@@ -17,7 +17,11 @@ Routine ScrewTap::drop() {
     beginDrop();
     const bool hits = isOverTarget();
     co_await moveToHeight(hits ? CookieEndPos->rect().anchoredPosition().y : missDepth, 0.5f);
-    co_await (hits ? IsCorrectPosToMove() : NotCorrectPos());
+    if (hits) {
+        co_await IsCorrectPosToMove();
+    } else {
+        co_await NotCorrectPos();
+    }
 }
 
 Routine ScrewTap::IsCorrectPosToMove() {

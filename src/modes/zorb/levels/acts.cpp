@@ -8,6 +8,12 @@
 #include "modes/zorb/levels/motions.hpp"
 #include "shell/effects/liquid.hpp"
 
+#include <fmt/format.h>
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
 namespace fb::zorb {
 namespace {
 
@@ -15,6 +21,13 @@ using Character = DogAnimationController;
 
 /// Sprites and drops are drawn by themselves, and must come out above the level's canvas.
 constexpr int aboveTheCanvas = 2;
+
+/// A motion that the acts name themselves, and that must therefore be there.
+Clip builtInMotion(std::string_view name) {
+    std::optional<Clip> clip = motion(name);
+    if (!clip) throw std::logic_error(fmt::format("There is no motion called \"{}\"", name));
+    return std::move(*clip);
+}
 
 Animator& animatorOf(const Stage& stage, std::string_view name) {
     return stage.thing(name).require<Animator>();
@@ -26,7 +39,7 @@ Object& addSpot(Object& parent, std::string name, Vec2 point) {
 
 void introduction(Stage& stage) {
     const std::string arrived = "arrived";
-    stage.character.animation_with_event = animatorOf(stage, "Drinker").onValue(arrived, 1, *motion("shiver"));
+    stage.character.animation_with_event = animatorOf(stage, "Drinker").onValue(arrived, 1, builtInMotion("shiver"));
     const Clip slideIn = Clip()
                              .on(stage.subject)
                              .offset({{0, {-900, 0}}, {0.9f, {0, 0}, Ease::OutBack}})
@@ -111,9 +124,10 @@ void hook(Stage& stage) {
                             .offset({{0.4f, {0, 0}}, {1.4f, {0, haul}}})
                             .on(stage.thing("FishingLine"))
                             .stretch({{0.4f, {1, 1}}, {1.4f, {1, 0.26f}}});
-    script.anim_obj_to_set_parameters = {animatorOf(stage, "Witness").onValue(script.caught, 1, *motion("shiver")),
-                                         animatorOf(stage, "Neighbour").onValue(script.caught, 1, *motion("scuttle")),
-                                         hook.require<Animator>().onValue(script.caught, 1, reelIn)};
+    script.anim_obj_to_set_parameters = {
+        animatorOf(stage, "Witness").onValue(script.caught, 1, builtInMotion("shiver")),
+        animatorOf(stage, "Neighbour").onValue(script.caught, 1, builtInMotion("scuttle")),
+        hook.require<Animator>().onValue(script.caught, 1, reelIn)};
 }
 
 void scare(Stage& stage) {
@@ -159,7 +173,7 @@ void swapFaces(Stage& stage) {
     script.sprites_to_show = {asSprite("After")};
     script.sprites_to_show[0]->setEnabled(false);
     script.eventToTrigger = {"wake"};
-    script.animator = {animatorOf(stage, "After").onTrigger("wake", *motion("hop"), Then::Hold)};
+    script.animator = {animatorOf(stage, "After").onTrigger("wake", builtInMotion("hop"), Then::Hold)};
     stage.cues.event(0.4f, script, &levelAnimationController::lvlCompleted);
 }
 
@@ -192,8 +206,8 @@ void plane(Stage& stage) {
     fan.slow_fan = slow;
     fan.speedy_fan =
         addSprite(nose, "zorb/fan_fast", {.width = 260, .order = aboveTheCanvas, .color = colors::white.withAlpha(0)});
-    fan.speedy_fan->object().add<Animator>(*motion("spin")).setSpeed(12);
-    fan.plan_anim = stage.subject.require<Animator>().onValue("lift_up", 1, *motion("float"));
+    fan.speedy_fan->object().add<Animator>(builtInMotion("spin")).setSpeed(12);
+    fan.plan_anim = stage.subject.require<Animator>().onValue("lift_up", 1, builtInMotion("float"));
     // The aeroplane waits for its propeller, not for the win.
     std::erase(stage.waker.animations_to_change, fan.plan_anim);
 }

@@ -62,7 +62,7 @@ void ProfileAvatarDataScript::avatarAndPencilCallBackFromReward(const ProfileAva
 }
 
 Tween wiggle(Object& object, float out, float back) {
-    const Sequence turns = tween::sequence(object);
+    Sequence turns = tween::sequence(object);
     for (const float angle : {out, back, 0.f}) turns.append(tween::localRotate(object, angle, 0.1f).ease(Ease::Linear));
     return turns;
 }

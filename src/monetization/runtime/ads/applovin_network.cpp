@@ -34,8 +34,7 @@ public:
         }
         try {
             MeticaSDK.InitializeAsync(callback(*this, &AdNetworkAppLovin::startMax, std::move(onInitialized)));
-        } catch (const std::exception&) {
-            // MAX stays out of this run, and AdMob serves every format.
+        } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): AdMob then serves every format.
         }
     }
 

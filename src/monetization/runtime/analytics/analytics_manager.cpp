@@ -58,7 +58,8 @@ void SendRuntimeEvent(EventParameter parameter) {
 }
 
 void SendAppMetricaEvent(const std::string& eventName, std::span<const std::string> parameters) {
-    if (state->networks) state->networks->appMetrica.SendNestedEvent(eventName, parameters);
+    auto& networks = state->networks;
+    if (networks) networks->appMetrica.SendNestedEvent(eventName, parameters);
 }
 
 void ReportAdRevenue(const AdRevenueInfo& adRevenueInfo) {

@@ -63,7 +63,7 @@ bool NewAdmobConsent::PrivacyOptionsRequired() const {
 }
 
 void NewAdmobConsent::ShowPrivacyOptionsForm(std::function<void(const Error&)> onComplete) {
-    consentPlatform().showPrivacyOptions(onMainThread([onComplete](const Error& error) {
+    consentPlatform().showPrivacyOptions(onMainThread([onComplete = std::move(onComplete)](const Error& error) {
         if (!error) updateAdServingMode();
         onComplete(error);
     }));

@@ -48,6 +48,7 @@ void MonetizationRunner::start() {
 
 void MonetizationRunner::update() {
     // By index, because a tick may append to the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range-for would read the moved list.
     for (std::size_t index = 0; index < tickables.size(); ++index) tickables[index]->Tick();
 }
 

@@ -142,14 +142,20 @@ private:
 PerRun<FirebaseRemoteConfigService> remoteConfig;
 PerRun<std::optional<RemoteConfiguration>> liveRecord;
 
-void CreateAndUpdateConfig() {
-    if (!*liveRecord) liveRecord->emplace();
+RemoteConfiguration& updatedRecord() {
+    std::optional<RemoteConfiguration>& record = *liveRecord;
+    if (!record) record.emplace();
     const std::string json = GetRemoteValue<std::string>(runtimeSettingsKey).Value;
     try {
-        if (!json.empty()) (*liveRecord)->overwriteFrom(json);
+        if (!json.empty()) record->overwriteFrom(json);
     } catch (const std::invalid_argument& exception) {
         Message::LogException(Tag::Firebase, exception);
     }
+    return *record;
+}
+
+void CreateAndUpdateConfig() {
+    updatedRecord();
 }
 
 } // namespace
@@ -193,8 +199,8 @@ template RemoteValue<double> GetRemoteValue(const std::string&);
 template RemoteValue<std::string> GetRemoteValue(const std::string&);
 
 const RemoteConfiguration& Configuration() {
-    if (!*liveRecord) CreateAndUpdateConfig();
-    return **liveRecord;
+    const std::optional<RemoteConfiguration>& record = *liveRecord;
+    return record ? *record : updatedRecord();
 }
 
 } // namespace fb::monetization::RemoteConfigManager

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -30,13 +31,13 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
 
 std::vector<Pixel> halve(std::span<const Pixel> pixels, glm::ivec2 size) {
     const glm::ivec2 half = size / 2;
-    std::vector<Pixel> halved = assets::pixelBuffer(static_cast<size_t>(half.x * half.y));
+    std::vector<Pixel> halved = assets::pixelBuffer(static_cast<size_t>(half.x) * half.y);
     for (int y = 0; y < half.y; ++y) {
-        const Pixel* lower = pixels.data() + 2 * y * size.x;
+        const Pixel* lower = pixels.data() + static_cast<std::ptrdiff_t>(2 * y) * size.x;
         const Pixel* upper = lower + size.x;
-        Pixel* row = halved.data() + y * half.x;
-        for (int x = 0; x < half.x; ++x)
-            row[x] = average(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+        Pixel* row = halved.data() + static_cast<std::ptrdiff_t>(y) * half.x;
+        for (int x = 0; x < half.x; ++x, lower += 2, upper += 2)
+            row[x] = average(lower[0], lower[1], upper[0], upper[1]);
     }
     return halved;
 }

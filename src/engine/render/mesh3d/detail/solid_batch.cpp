@@ -65,9 +65,10 @@ void SolidBatch::addShadow(const Shadow& shadow) {
         const float radius = std::max(shadow.radius + growth, 0.f);
         const Color shade = shadowColor.withAlpha(shadow.opacity * (1 - glm::smoothstep(0.f, 1.f, outwards)));
         for (int step = 0; step < around; ++step) {
-            const auto quarter = static_cast<float>(step / shadowCornerPoints);
+            const int quarter = step / shadowCornerPoints;
             const float turn = static_cast<float>(step % shadowCornerPoints) / (shadowCornerPoints - 1);
-            const Vec2 corner = glm::sign(direction(90 * quarter + 45)) * (shadow.halfSize + growth - radius);
+            const Vec2 corner =
+                glm::sign(direction(90 * static_cast<float>(quarter) + 45)) * (shadow.halfSize + growth - radius);
             const Vec2 offset = corner + direction(90 * (quarter + turn)) * radius;
             const Vec3 point = shadow.centre + shadow.along * offset.x + shadow.across * offset.y;
             vertices_.push_back({.clip = lifted(view_.worldToClip * Vec4{point, 1}), .color = shade});
@@ -94,7 +95,7 @@ Vec4 SolidBatch::lifted(Vec4 clip) const {
     return {clip.x, clip.y, clip.w > 0 ? nearer.z / nearer.w * clip.w : clip.z, clip.w};
 }
 
-void SolidBatch::addFringe(Group& group, Vertex from, Vertex to) {
+void SolidBatch::addFringe(Group& group, const Vertex& from, const Vertex& to) {
     if (from.clip.w <= 0 || to.clip.w <= 0) return;
     // Faces run clockwise on the screen, which puts the outside to the left of an edge.
     const Vec2 onScreen = (Vec2{to.clip} / to.clip.w - Vec2{from.clip} / from.clip.w) * pixels_;

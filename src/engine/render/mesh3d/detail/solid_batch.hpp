@@ -59,7 +59,7 @@ private:
     Vec3 toEye(Vec3 point) const { return view_.orthographic ? -view_.forward : view_.eye - point; }
     Group& groupFor(const Sprite& texture);
     Vec4 lifted(Vec4 clip) const;
-    void addFringe(Group& group, Vertex from, Vertex to);
+    void addFringe(Group& group, const Vertex& from, const Vertex& to);
 
     View view_;
     Vec2 pixels_;

@@ -70,7 +70,7 @@ std::optional<SpriteCutterOutput> SpriteCutter::Cut(const SpriteCutterInput& inp
 
     const auto meshes =
         CutSpriteOrMeshRenderer(start, end, source.get<SpriteRenderer>(), source.get<FlatMeshRenderer>());
-    if (meshes.DidNotCut()) return std::nullopt;
+    if (!meshes.firstSideMesh || !meshes.secondSideMesh) return std::nullopt;
     SideData first{.mesh = *meshes.firstSideMesh};
     SideData second{.mesh = *meshes.secondSideMesh};
 
