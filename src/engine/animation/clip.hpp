@@ -53,7 +53,7 @@ public:
     /// The local position in x and y.
     Clip& position(Keyframes<Vec2> keys);
     /// Added to the local position, so the object can still be placed while it plays.
-    Clip& offset(Keyframes<Vec2> keys);
+    Clip& offset(const Keyframes<Vec2>& keys);
     Clip& offset3d(Keyframes<Vec3> keys);
     /// These two multiply the scale that the object had when the clip began.
     Clip& scale(Keyframes<float> keys);
@@ -124,7 +124,7 @@ private:
     }
 
     template <class T, class Thing, class Get, class Set>
-    static Playback playback(Ref<Thing> thing, Get get, Set set, const Keyframes<T>& keys) {
+    static Playback playback(Ref<Thing> thing, const Get& get, const Set& set, const Keyframes<T>& keys) {
         if (!thing) return {[](float) {}, [] {}};
         const auto write = [thing, set](const T& value) {
             if (thing) std::invoke(set, *thing, value);
