@@ -30,8 +30,13 @@ bool resumeWhere(Choose chosen) {
         Task* task;
     };
     std::vector<Entry> due;
-    for (const auto& task : scheduler->tasks) {
-        if (chosen(*task)) due.push_back({task->lateness(), task->turn(), task.get()});
+    // Only the tasks listed now are chosen from: one started while choosing waits for the next pass, and the list may
+    // move as it grows.
+    const auto& tasks = scheduler->tasks;
+    // NOLINTNEXTLINE(modernize-loop-convert): a range-for would read on past a move of the growing list.
+    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
+        Task& task = *tasks[i];
+        if (chosen(task)) due.push_back({task.lateness(), task.turn(), &task});
     }
     const auto earlier = [](const Entry& a, const Entry& b) {
         return a.lateness != b.lateness ? a.lateness > b.lateness : a.turn < b.turn;
