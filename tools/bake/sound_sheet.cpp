@@ -213,9 +213,10 @@ std::string heading(const std::string& folder, std::size_t count, const Hearing&
                                            withoutFolder(best->second.clip), withoutFolder(best->second.other),
                                            best->second.score));
     } else {
-        pieces.front() = fmt::format("Look-alikes above {}:   {}", lookAlikeAbove, pieces.front());
+        pieces.front() = fmt::format("Look-alikes above {}: {}", lookAlikeAbove, pieces.front());
     }
-    for (const std::string& line : wrapped(pieces, width, noteSize, "   ")) {
+    // The sheet's text keeps no runs of spaces, so pairs are set apart by a mark.
+    for (const std::string& line : wrapped(pieces, width, noteSize, "; ")) {
         y += noteSize + 8;
         svg +=
             fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="{}">{}</text>)", margin, y, noteSize, colour, line);

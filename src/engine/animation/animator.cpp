@@ -55,7 +55,7 @@ Animator& Animator::onTrigger(std::string trigger, Clip clip, Then then) {
     return *this;
 }
 
-Animator& Animator::onValue(std::string parameter, int value, Clip clip) {
+Animator& Animator::onValue(const std::string& parameter, int value, Clip clip) {
     if (clip.name().empty()) clip.setName(parameter + std::to_string(value));
     const std::string home = states_.front()->name();
     addState(clip);

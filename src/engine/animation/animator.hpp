@@ -40,7 +40,7 @@ public:
     /// Plays the clip from its start whenever the trigger is set. A clip without a name takes the trigger's.
     Animator& onTrigger(std::string trigger, Clip clip, Then then = Then::Return);
     /// Stands in for the default state while a bool or int parameter has this value.
-    Animator& onValue(std::string parameter, int value, Clip clip);
+    Animator& onValue(const std::string& parameter, int value, Clip clip);
 
     /// A trigger stays set until a transition uses it.
     void setTrigger(std::string_view name);

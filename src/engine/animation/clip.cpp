@@ -42,7 +42,7 @@ Clip& Clip::position(Keyframes<Vec2> keys) {
     });
 }
 
-Clip& Clip::offset(Keyframes<Vec2> keys) {
+Clip& Clip::offset(const Keyframes<Vec2>& keys) {
     Keyframes<Vec3> inSpace;
     for (const auto& key : keys) inSpace.push_back({key.time, {key.value, 0}, key.ease});
     return offset3d(std::move(inSpace));

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fb {
@@ -53,7 +54,7 @@ public:
     /// The local position in x and y.
     Clip& position(Keyframes<Vec2> keys);
     /// Added to the local position, so the object can still be placed while it plays.
-    Clip& offset(Keyframes<Vec2> keys);
+    Clip& offset(const Keyframes<Vec2>& keys);
     Clip& offset3d(Keyframes<Vec3> keys);
     /// These two multiply the scale that the object had when the clip began.
     Clip& scale(Keyframes<float> keys);
@@ -67,8 +68,9 @@ public:
     template <class T, class Thing, class Get, class Set>
     Clip& value(Thing&& thing, Get get, Set set, Keyframes<T> keys) {
         const float end = endOf(keys);
-        return addTrack(
-            end, [thing = tween::handleTo(thing), get, set, keys](Object&) { return playback(thing, get, set, keys); });
+        return addTrack(end, [thing = tween::handleTo(thing), get, set, keys = std::move(keys)](Object&) {
+            return playback(thing, get, set, keys);
+        });
     }
     template <class T, class Thing, class Owner>
     Clip& value(Thing&& thing, T Owner::* field, Keyframes<std::type_identity_t<T>> keys) {
@@ -100,7 +102,7 @@ public:
     Clip& event(float time, Action action);
     template <class Target, class Method, class... Fixed>
     Clip& event(float time, Target&& target, Method method, Fixed... fixed) {
-        return event(time, callback(target, method, fixed...));
+        return event(time, callback(target, method, std::move(fixed)...));
     }
 
     const std::string& name() const { return name_; }
@@ -124,7 +126,7 @@ private:
     }
 
     template <class T, class Thing, class Get, class Set>
-    static Playback playback(Ref<Thing> thing, Get get, Set set, const Keyframes<T>& keys) {
+    static Playback playback(Ref<Thing> thing, const Get& get, const Set& set, const Keyframes<T>& keys) {
         if (!thing) return {[](float) {}, [] {}};
         const auto write = [thing, set](const T& value) {
             if (thing) std::invoke(set, *thing, value);

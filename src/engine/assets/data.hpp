@@ -54,7 +54,7 @@ public:
     /// A member that may be left out.
     template <class T>
     T get(std::string_view key, T fallback) const {
-        return has(key) ? (*this)[key].template as<T>() : fallback;
+        return has(key) ? (*this)[key].template as<T>() : std::move(fallback);
     }
     std::string get(std::string_view key, const char* fallback) const { return get<std::string>(key, fallback); }
 

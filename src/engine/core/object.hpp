@@ -114,6 +114,8 @@ public:
     template <class T, class Visit>
     bool forEach(Visit&& visit) const {
         bool any = false;
+        // A visit may add components, which can move the vector; those wait for the next pass.
+        // NOLINTNEXTLINE(modernize-loop-convert): a range-for would read the moved vector.
         for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
             auto* found = components_[i]->isLive() ? dynamic_cast<T*>(components_[i].get()) : nullptr;
             if (found) guarded(name_, [&] { visit(*found); });

@@ -18,17 +18,19 @@ void resetAtEndOfRun(void* state, void (*reset)(void*));
 template <class T>
 class PerRun {
 public:
-    constexpr PerRun() : create_([](PerRun& self) { self.value_.emplace(); }) {}
+    constexpr PerRun() : create_([](PerRun& self) -> T& { return self.value_.emplace(); }) {}
     constexpr explicit PerRun(T initial)
-        : initial_(std::move(initial)), create_([](PerRun& self) { self.value_.emplace(*self.initial_); }) {}
+        : initial_(std::move(initial)),
+          create_([](PerRun& self) -> T& { return self.value_.emplace(*self.initial_); }) {}
     PerRun(const PerRun&) = delete;
     PerRun& operator=(const PerRun&) = delete;
 
     T* operator->() { return &**this; }
     T& operator*() {
         if (!value_) [[unlikely]] {
-            create_(*this);
+            T& created = create_(*this);
             detail::resetAtEndOfRun(this, [](void* self) { static_cast<PerRun*>(self)->value_.reset(); });
+            return created;
         }
         return *value_;
     }
@@ -36,7 +38,7 @@ public:
 private:
     std::optional<T> value_;
     std::optional<T> initial_;
-    void (*create_)(PerRun&);
+    T& (*create_)(PerRun&);
 };
 
 /// Ends every `PerRun`, the latest used first.

@@ -72,7 +72,7 @@ public:
     Body2D& setContinuous(bool continuous) { return change(options_.continuous, continuous); }
     bool isSimulated() const { return options_.simulated; }
     Body2D& setSimulated(bool simulated);
-    Body2D& setCentreOfMass(std::optional<Vec2> centre) { return change(options_.centreOfMass, centre); }
+    Body2D& setCentreOfMass(const std::optional<Vec2>& centre) { return change(options_.centreOfMass, centre); }
     /// The moment of inertia about the centre of mass.
     float inertia() const;
 

@@ -4,6 +4,7 @@
 #include "engine/physics/contacts.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace fb {
 
@@ -84,7 +85,7 @@ private:
 class BoxCollider : public Collider2D {
 public:
     explicit BoxCollider(std::optional<Vec2> size = Vec2{1}, const ColliderOptions2D& options = {})
-        : Collider2D(options), size_(size) {}
+        : Collider2D(options), size_(std::move(size)) {}
 
     Vec2 size() const { return area().size(); }
     void setSize(Vec2 size) { change(size_, std::optional(size)); }

@@ -3,6 +3,7 @@
 #include "engine/physics3d/body.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace fb {
 
@@ -22,7 +23,7 @@ public:
 
 protected:
     Joint3D(Ref<Body3D> connected, Vec3 anchor, std::optional<Vec3> connectedAnchor)
-        : connected_(connected), toWorld_(!connected), anchor_(anchor), connectedAnchor_(connectedAnchor) {}
+        : connected_(connected), toWorld_(!connected), anchor_(anchor), connectedAnchor_(std::move(connectedAnchor)) {}
 
 private:
     friend class physics3d::Solver;

@@ -42,7 +42,7 @@ public:
     bool refresh() override;
 
 protected:
-    GroupLayout(const Padding& padding, Vec2 spacing, Anchor align)
+    GroupLayout(const Padding& padding, Vec2 spacing, const Anchor& align)
         : padding_(padding), spacing_(spacing), align_(align.min) {}
 
     virtual Vec2 blockSize(const std::vector<Object*>& items) const = 0;

@@ -4,6 +4,7 @@
 #include "monetization/runtime/core/tickable.hpp"
 
 #include <functional>
+#include <utility>
 
 /// Hands work to the main thread, where it runs at the runtime's next tick, in order of arrival.
 namespace fb::ThreadDispatcher {
@@ -19,8 +20,9 @@ namespace fb::monetization {
 /// Turns a handler into one that a service may call from any thread: it queues the call, with copies of the arguments.
 template <class Handler>
 auto onMainThread(Handler handler) {
-    return
-        [handler](auto... arguments) { ThreadDispatcher::Enqueue([handler, arguments...] { handler(arguments...); }); };
+    return [handler = std::move(handler)](auto... arguments) {
+        ThreadDispatcher::Enqueue([handler, ... arguments = std::move(arguments)] { handler(arguments...); });
+    };
 }
 
 /// The same for a method, which is skipped if its target has gone by then.
