@@ -203,20 +203,23 @@ std::string heading(const std::string& folder, std::size_t count, const Hearing&
         }
     }
     std::string colour = "$coral-light";
+    // The sheet's text keeps no runs of spaces, so pairs are set apart by a mark.
+    std::string_view between = "; ";
     if (pieces.empty()) {
         const auto mostAlike = mostAlikeOfEachFolder(hearing.clips);
         const auto best = mostAlike.find(folder);
         colour = "$mint-light";
-        pieces.push_back(best == mostAlike.end()
-                             ? std::string("No look-alikes")
-                             : fmt::format("No look-alikes; the most alike pair is {} and {} {:.2f}",
-                                           withoutFolder(best->second.clip), withoutFolder(best->second.other),
-                                           best->second.score));
+        // A sentence, wrapped by its words, so that it fits the sheet of a folder with a single clip.
+        between = " ";
+        pieces =
+            splitWords(best == mostAlike.end() ? std::string("No look-alikes")
+                                               : fmt::format("No look-alikes; the most alike pair is {} and {} {:.2f}",
+                                                             withoutFolder(best->second.clip),
+                                                             withoutFolder(best->second.other), best->second.score));
     } else {
         pieces.front() = fmt::format("Look-alikes above {}: {}", lookAlikeAbove, pieces.front());
     }
-    // The sheet's text keeps no runs of spaces, so pairs are set apart by a mark.
-    for (const std::string& line : wrapped(pieces, width, noteSize, "; ")) {
+    for (const std::string& line : wrapped(pieces, width, noteSize, between)) {
         y += noteSize + 8;
         svg +=
             fmt::format(R"(<text x="{}" y="{}" font-size="{}" fill="{}">{}</text>)", margin, y, noteSize, colour, line);
