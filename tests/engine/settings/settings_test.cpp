@@ -135,6 +135,18 @@ TEST_F(Settings, ATableThatTheGameCannotWriteIsDamage) {
     }
 }
 
+TEST_F(Settings, AFileThatAsksForANewerWriterIsDamage) {
+    storeScore(7);
+    {
+        // The header's write version, at byte 18, says that only a newer library may change the file.
+        std::fstream file(directory / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(18);
+        file.put(static_cast<char>(10));
+    }
+    EXPECT_THAT(messagesOf([&] { storeScore(5); }), HasSubstr("damaged"));
+    EXPECT_EQ(storedScore(), 5);
+}
+
 TEST_F(Settings, AnUnusableDirectoryIsReportedOnceAndPlayGoesOn) {
     std::ofstream(directory / "file") << "in the way";
     const std::string messages = messagesOf([&] {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -131,6 +132,10 @@ Connection load(const fs::path& file, Entries& entries) {
     execute(connection.get(), fmt::format("CREATE TABLE IF NOT EXISTS {}", table).c_str());
     entries = readAll(connection.get());
     if (!isOurTable(connection.get())) throw Failure(SQLITE_ERROR);
+    // A file that asks for a newer writer is opened only for reading, however writable it is, and no save would last.
+    if (sqlite3_db_readonly(connection.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
+        throw Failure(SQLITE_CORRUPT);
+    }
     return connection;
 }
 
