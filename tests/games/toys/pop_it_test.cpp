@@ -1,9 +1,13 @@
+#include "engine/assets/assets.hpp"
 #include "engine/settings/settings.hpp"
 #include "games/toys/pop_it/assembly.hpp"
 #include "games/toys/pop_it/board.hpp"
 #include "games/toys/pop_it/scene_fader.hpp"
 #include "harness/game_test.hpp"
 #include "shell/flow/game_manager.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace fb::pop_it {
 namespace {
@@ -126,6 +130,20 @@ TEST_F(PopIt, ADirectPopCountsOnlyABubble) {
     wait(0.5);
     EXPECT_EQ(toy().Count, 1);
     EXPECT_FALSE(bubble.child(0).isActive());
+}
+
+TEST(PopItBoardFile, ABubbleOfAColourWithoutPicturesIsAnErrorThatNamesTheFile) {
+    for (const std::string_view colour : bubbleColours) {
+        EXPECT_TRUE(assets::exists(fmt::format("pop_it/dome_{}", colour))) << colour;
+        EXPECT_TRUE(assets::exists(fmt::format("pop_it/dimple_{}", colour))) << colour;
+    }
+    const Data rows =
+        Data::parse(R"([{"colour": "mint"}, {"colour": "miNt"}, {"colour": 7}])", "pop_it/levels/heart.json");
+    EXPECT_EQ(bubbleColour(rows[0]["colour"]), "mint");
+    for (const int row : {1, 2}) {
+        EXPECT_THAT([&] { bubbleColour(rows[row]["colour"]); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr("pop_it/levels/heart.json")));
+    }
 }
 
 } // namespace

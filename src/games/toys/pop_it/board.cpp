@@ -1,6 +1,7 @@
 #include "games/toys/pop_it/board.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/assets/data.hpp"
 #include "engine/input/input.hpp"
 #include "engine/particles/particles.hpp"
 #include "engine/physics/collider.hpp"
@@ -13,6 +14,11 @@
 #include "kit/showing.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/shell.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace fb::pop_it {
 namespace {
@@ -278,6 +284,14 @@ void PopItScripts::LoadShapeFromResource() {
 void PopItScripts::ShapeComplatedFun() {
     tween::punchScale(Shapes, 0.1f, 2).delay(0.5f);
     kit::show(EndGameBtn);
+}
+
+std::string bubbleColour(const Data& field) {
+    std::string colour = field.text();
+    if (std::ranges::find(bubbleColours, colour) == bubbleColours.end()) {
+        field.fail(fmt::format("must be one of: {}", fmt::join(bubbleColours, " ")));
+    }
+    return colour;
 }
 
 } // namespace fb::pop_it

@@ -3,8 +3,13 @@
 #include "engine/core/core.hpp"
 #include "engine/input/handlers.hpp"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace fb {
 class Animator;
+class Data;
 class ParticleSystem;
 class Text;
 } // namespace fb
@@ -15,6 +20,14 @@ inline constexpr auto shapeKey = "PopShapeIndux";
 inline constexpr auto bubbleTag = "Player";
 inline constexpr float scoreScale = 0.25754f;
 inline constexpr float hiddenBarX = 1889;
+
+/// The colours that a bubble's pictures are drawn in.
+inline constexpr std::array<std::string_view, 7> bubbleColours{"coral", "orange", "yellow", "mint",
+                                                               "sky",   "violet", "pink"};
+
+/// A board row's colour, which must be one of `bubbleColours`: a board file with another stops with an error that names
+/// the file, rather than a missing picture that names none.
+std::string bubbleColour(const Data& field);
 
 /// One bubble. Its second child is the dome, which shrinks away when a finger presses or crosses it.
 class RuntimeEventTrigger : public Component, public TouchHandler {

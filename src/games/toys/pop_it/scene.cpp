@@ -13,6 +13,8 @@
 #include "kit/kit.hpp"
 #include "shell/shell.hpp"
 
+#include <array>
+
 namespace fb::pop_it {
 namespace {
 
@@ -50,7 +52,7 @@ Object& addBubbles(Object& body, const std::string& name, PopItCountsClass& boar
     // Apart from the bubbles, so that each of the two is drawn in one go.
     Object& sparks = addBox(body, "Sparks", {});
     for (const Data& row : layout["rows"].items()) {
-        const std::string colour = row["colour"].text();
+        const std::string colour = bubbleColour(row["colour"]);
         for (const Data& x : row["x"].items()) {
             const Vec2 at{x.number(), row["y"].number()};
             Object& object = addBox(bubbles, "Bubble", {.at = at, .size = size}).setTag(bubbleTag);
