@@ -1,7 +1,9 @@
+#include "engine/assets/asset_error.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ui/image.hpp"
 #include "games/shooting/rezi_zaredo/guns.hpp"
 #include "harness/game_test.hpp"
+#include "shell/flow/scene_names.hpp"
 
 namespace fb::rezi_zaredo {
 namespace {
@@ -100,6 +102,23 @@ TEST_F(ReziZaredo, GoingHomeTurnsTheScreenBack) {
     tap(*range().HomeBtn);
     wait(8);
     EXPECT_EQ(screen::orientation(), screen::Orientation::Portrait);
+}
+
+using ReziZaredoStart = GameTest;
+
+TEST_F(ReziZaredoStart, TheArsenalIsReadByTheRangeAndADamagedOneIsAnErrorThatNamesTheFile) {
+    // The collection starts without reading it, so that a damaged download cannot keep every game from starting.
+    launch(shell::hubScene);
+    EXPECT_FALSE(templates::find(gunPath(0, 0)));
+    for (const char* damaged : {"", R"([{"name": "Pistol", "sound": "pistol"}])", "[{"}) {
+        EXPECT_THAT([&] { defineArsenal(damaged); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(arsenalFile)))
+            << damaged;
+    }
+    open("ReziZaredo");
+    wait(1);
+    EXPECT_TRUE(templates::find(gunPath(0, 0)));
+    EXPECT_TRUE(GunFireMain::Instance->currentLoadedObject);
 }
 
 } // namespace

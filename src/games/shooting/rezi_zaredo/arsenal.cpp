@@ -168,10 +168,10 @@ void addCard(Object& list, const GunModel& model, const Place& place) {
 
 } // namespace
 
-void defineArsenal() {
+void defineArsenal(std::string_view text) {
     std::array<std::vector<GunModel>, objectNames.size()> lists;
     int index = 0;
-    for (const Data& data : Data::load("rezi_zaredo/levels/arsenal.json").items()) {
+    for (const Data& data : Data::parse(text, arsenalFile).items()) {
         const GunModel model = readModel(data, index++);
         const int folder = folderOf(model.index);
         lists[folder].push_back(model);

@@ -6,6 +6,8 @@
 #include "engine/input/handlers.hpp"
 #include "shell/forward.hpp"
 
+#include <string_view>
+
 namespace fb {
 class ParticleSystem;
 }
@@ -13,6 +15,9 @@ class ParticleSystem;
 namespace fb::rezi_zaredo {
 
 inline constexpr char resourceFolder[] = "ReziZaredo/";
+/// Every gun, in the order of their indices. The scene reads it as it is built, so that a damaged file stops only this
+/// game, with an error that names the file, and cannot keep the collection from starting.
+inline constexpr char arsenalFile[] = "rezi_zaredo/levels/arsenal.json";
 /// By folder number. The rifles lie in "S" and "ShotGuns" and the shotguns in "R" and "Rifles", which is what makes
 /// the tabs and the analytics agree with the pictures.
 inline constexpr std::array objectNames{"Pistols", "Rifles", "ShotGuns"};
@@ -121,7 +126,8 @@ private:
     void shoot();
 };
 
-/// Defines the template of every gun and of the three lists.
-void defineArsenal();
+/// Defines the template of every gun and of the three lists from the text of `arsenalFile`. A text that is not a sound
+/// arsenal is an `AssetError` that names the file.
+void defineArsenal(std::string_view text);
 
 } // namespace fb::rezi_zaredo

@@ -1,3 +1,4 @@
+#include "engine/assets/assets.hpp"
 #include "engine/render/render.hpp"
 #include "engine/ui/builders.hpp"
 #include "games/shooting/rezi_zaredo/guns.hpp"
@@ -77,13 +78,14 @@ void buildScene(Object& scene) {
     addControls(canvas, range);
     addGunPanel(canvas, range);
     range.GunBackImageFaded = addBlocker(canvas, "Cover", kit::ink.main);
+    // Last, so that the way home is there even when the file is damaged.
+    defineArsenal(assets::text(arsenalFile));
 }
 
 } // namespace
 
 void install() {
     scenes::define("ReziZaredo", buildScene);
-    defineArsenal();
 }
 
 } // namespace fb::rezi_zaredo
