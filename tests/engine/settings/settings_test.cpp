@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <csignal>
 #include <fstream>
@@ -136,15 +137,21 @@ TEST_F(Settings, ATableThatTheGameCannotWriteIsDamage) {
 }
 
 TEST_F(Settings, AFileThatAsksForANewerWriterIsDamage) {
-    storeScore(7);
-    {
-        // The header's write version, at byte 18, says that only a newer library may change the file.
-        std::fstream file(directory / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(18);
-        file.put(static_cast<char>(10));
+    // The header's write and read versions, at bytes 18 and 19. A write version above 2 says that only a newer library
+    // may change the file. A read version of 1 keeps a rollback journal, which the game then fails to turn into a log.
+    const std::array<std::array<char, 2>, 2> versions{{{10, 2}, {char(254), 1}}};
+    for (const auto& version : versions) {
+        SCOPED_TRACE(testing::PrintToString(version));
+        fs::remove_all(directory.path());
+        storeScore(7);
+        {
+            std::fstream file(directory / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(18);
+            file.write(version.data(), version.size());
+        }
+        EXPECT_THAT(messagesOf([&] { storeScore(5); }), HasSubstr("damaged"));
+        EXPECT_EQ(storedScore(), 5);
     }
-    EXPECT_THAT(messagesOf([&] { storeScore(5); }), HasSubstr("damaged"));
-    EXPECT_EQ(storedScore(), 5);
 }
 
 TEST_F(Settings, AnUnusableDirectoryIsReportedOnceAndPlayGoesOn) {

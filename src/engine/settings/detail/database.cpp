@@ -127,15 +127,17 @@ bool isOurTable(sqlite3* connection) {
 
 Connection load(const fs::path& file, Entries& entries) {
     Connection connection = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A file that asks for a newer writer is opened only for reading, however writable it is, and no save would last.
+    // The header is read first, before anything writes to it and fails as though the disk refused.
+    execute(connection.get(), "PRAGMA schema_version");
+    if (sqlite3_db_readonly(connection.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
+        throw Failure(SQLITE_CORRUPT);
+    }
     // A write-ahead log survives a kill at any moment, and spares each saving frame a wait for the disk.
     execute(connection.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     execute(connection.get(), fmt::format("CREATE TABLE IF NOT EXISTS {}", table).c_str());
     entries = readAll(connection.get());
     if (!isOurTable(connection.get())) throw Failure(SQLITE_ERROR);
-    // A file that asks for a newer writer is opened only for reading, however writable it is, and no save would last.
-    if (sqlite3_db_readonly(connection.get(), "main") == 1 && access(file.c_str(), W_OK) == 0) {
-        throw Failure(SQLITE_CORRUPT);
-    }
     return connection;
 }
 
