@@ -27,7 +27,14 @@ Object& instantiate(const Template& recipe, ObjectArg parent) {
     if (!recipe) throw std::invalid_argument("an empty template cannot be instantiated");
     const Wiring wiring;
     Object& object = (parent ? *parent : scenes::root()).addChild(recipe.name);
-    recipe.build(object);
+    try {
+        recipe.build(object);
+    } catch (...) {
+        // What was made of it goes before it wakes, so that its components cannot fail for what the build never got
+        // to, and the error that stopped the build is the one that is told.
+        object.destroy();
+        throw;
+    }
     return object;
 }
 

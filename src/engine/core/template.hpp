@@ -22,7 +22,8 @@ struct Template {
     explicit operator bool() const { return static_cast<bool>(build); }
 };
 
-/// Makes an object from a template, in the scene unless a parent is given. It has woken when the call returns.
+/// Makes an object from a template, in the scene unless a parent is given. It has woken when the call returns. A build
+/// that throws leaves nothing that wakes: what it made is destroyed, and the error goes on to the caller.
 Object& instantiate(const Template& recipe, ObjectArg parent = {});
 /// The same at a pose in the world, which the components already see when they wake.
 Object& instantiate(const Template& recipe, Vec3 position, Quat rotation = noRotation, ObjectArg parent = {});

@@ -50,6 +50,17 @@ TEST_F(ObjectTest, TemplateWakesWhenWiredAndStartsLaterInExecutionOrder) {
     EXPECT_THAT(told(), ElementsAre("hidden awake", "hidden enable"));
 }
 
+TEST_F(ObjectTest, ATemplateWhoseBuildThrowsLeavesNothingThatWakes) {
+    const Template broken{"Broken", [this](Object& root) {
+                              probe(root, "made");
+                              throw std::runtime_error("levels/1.json: the lift has no \"seconds\"");
+                          }};
+    EXPECT_THROW(instantiate(broken), std::runtime_error);
+    frames();
+    EXPECT_THAT(told(), IsEmpty());
+    EXPECT_EQ(findObject("Broken"), nullptr);
+}
+
 TEST_F(ObjectTest, SceneLoadIsDeferredAndOrdered) {
     probe(scene(), "old");
     probe(scene(), "kept").object().makePersistent();

@@ -1,3 +1,5 @@
+#include "engine/assets/asset_error.hpp"
+#include "engine/assets/data.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/actors.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/bead_drawer.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/common.hpp"
@@ -295,6 +297,18 @@ TEST_F(VuzuVaDodev, TheMeterMultipliesTheCoinsThatAreClaimed) {
     waitForLoad();
     EXPECT_EQ(settings::getInt(keys::coins), 500);
     EXPECT_EQ(settings::getInt(keys::shownLevel), 3);
+}
+
+TEST_F(VuzuVaDodev, ALevelThatFailsPartWayIsAnErrorThatNamesTheFileAndNothingOfItWakes) {
+    enter(1);
+    // A lift whose seconds are misspelt: it stops the build after the lift got its script but before its body.
+    const Data level = Data::parse(R"({"sky": "morning", "enemies": [[4.5, 0]], "hint": [[-3, 11.8], [-3, 8.6]],
+        "lifts": [{"from": [-4.4, 0.75], "to": [0.3, 0.75], "sec, ds": 1.9, "wheel": true}]})",
+                                   "vuzu_va_dodev/levels/1.json");
+    EXPECT_THAT([&] { instantiate({"Broken", [&](Object& root) { buildLevel(root, level); }}); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("vuzu_va_dodev/levels/1.json")));
+    wait(1);
+    EXPECT_EQ(findObject("Broken"), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "engine/assets/sprite.hpp"
 #include "engine/core/core.hpp"
 
+namespace fb {
+class Data;
+}
+
 namespace fb::vuzu_va_dodev {
 
 class DrawGameManager;
@@ -37,6 +41,7 @@ std::vector<Sprite> happyFaces();
 
 /// Builds a level from its file, `levels/<number>.json`.
 void buildLevel(Object& root, int number);
+void buildLevel(Object& root, const Data& level);
 
 /// The HUD, the shop and the panels.
 void addInterface(Object& scene, DrawGameManager& game, LevelManager& levels, DrawUiManager& ui);

@@ -281,7 +281,10 @@ void addHint(Object& root, const Data& level) {
 } // namespace
 
 void buildLevel(Object& root, int number) {
-    const Data level = Data::load("vuzu_va_dodev/levels/" + std::to_string(number) + ".json");
+    buildLevel(root, Data::load("vuzu_va_dodev/levels/" + std::to_string(number) + ".json"));
+}
+
+void buildLevel(Object& root, const Data& level) {
     auto& script = root.add<LevelScript>();
     script.isWheelLevel = !level.items("wheels").empty();
     const Sprite sky = level["sky"].choice<Sprite>(
