@@ -121,6 +121,9 @@ TEST_F(Settings, ATableThatTheGameCannotWriteIsDamage) {
         "settings(value)",
         "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
         "CREATE TRIGGER never BEFORE INSERT ON settings BEGIN SELECT RAISE(IGNORE); END",
+        // The game's table with the key "Score" kept as bytes, which a write of the key as text never replaces.
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+        "INSERT INTO settings VALUES (x'53636f7265', 7)",
     };
     for (const std::string& schema : schemas) {
         SCOPED_TRACE(schema);

@@ -125,6 +125,14 @@ bool isOurTable(sqlite3* connection) {
     return found == std::vector{fmt::format("CREATE TABLE {}", table)};
 }
 
+/// Whether every key is kept as text. Another kind, such as the bytes of a key kept as a blob, reads as the same key
+/// but sorts apart from it, so that the game's writes add a second row and the older value comes back.
+bool keysAreText(sqlite3* connection) {
+    const Statement others = prepare(connection, "SELECT EXISTS (SELECT 1 FROM settings WHERE typeof(key) <> 'text')");
+    check(sqlite3_step(others.get()));
+    return sqlite3_column_int(others.get(), 0) == 0;
+}
+
 Connection load(const fs::path& file, Entries& entries) {
     Connection connection = connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     // A file that asks for a newer writer is opened only for reading, however writable it is, and no save would last.
@@ -138,6 +146,7 @@ Connection load(const fs::path& file, Entries& entries) {
     execute(connection.get(), fmt::format("CREATE TABLE IF NOT EXISTS {}", table).c_str());
     entries = readAll(connection.get());
     if (!isOurTable(connection.get())) throw Failure(SQLITE_ERROR);
+    if (!keysAreText(connection.get())) throw Failure(SQLITE_CORRUPT);
     return connection;
 }
 
