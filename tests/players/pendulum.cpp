@@ -23,15 +23,19 @@ PlayResult swing(Harness& game) {
     return passedOn ? PlayResult::Played : PlayResult::Failed;
 }
 
+int clacks(const Harness& game) {
+    return game.record.sounds("shell/crackter_collide") + game.record.sounds("shell/neorune_collide");
+}
+
 PlayResult clack(Harness& game) {
+    const int before = clacks(game); // an earlier round in this visit may have clacked already
     for (int tap = 0; tap < 4; ++tap) {
         game.tap(atScreen(540, 500));
         game.wait(0.4);
         if (tap == 0) game.markMidPlay();
         game.wait(1.2);
     }
-    const int clacks = game.record.sounds("shell/crackter_collide") + game.record.sounds("shell/neorune_collide");
-    return clacks >= 3 ? PlayResult::Played : PlayResult::Failed;
+    return clacks(game) - before >= 3 ? PlayResult::Played : PlayResult::Failed;
 }
 
 const bool cradle = addPlayer({.scenes = {"NewTons_Pendolum"}, .play = swing});

@@ -28,6 +28,14 @@ cases=(
     'src/engine/core/probe.cpp|#include "kit/palette.hpp"|is on a higher floor'
     'src/games/board/probe/probe.cpp|#include "games/board/other/other.hpp"|is in another game'
     'src/kit/probe.cpp|#include "../engine/core/object.hpp"|is not rooted at src/'
+    'src/games/toys/blackboard/scene.cpp|#include <glm/vec2.hpp>|ok'
+    'src/games/toys/blackboard/scene.cpp|#include <engine/physics2d/detail/native.hpp>|is one of ours'
+    'src/shell/audio/effect_table.cpp|#include <monetization/runtime/ads/ads_manager.hpp>|is one of ours'
+    'src/engine/physics2d/body.cpp|#include <engine/physics2d/detail/native.hpp>|is one of ours'
+    'tests/games/toys/probe_test.cpp|#include <engine/physics3d/detail/actor.hpp>|is one of ours'
+    'src/games/toys/probe/probe.cpp|  #include "engine/physics2d/detail/native.hpp"|is private to engine/physics2d'
+    'src/shell/ui/test_ads.cpp|# include "monetization/runtime/ads/ads_manager.hpp"|is behind the monetization facade'
+    'src/games/toys/probe/probe.cpp|   #  include<box2d/box2d.h>|must stay inside engine/physics2d/'
 )
 
 failures=0
