@@ -61,7 +61,7 @@ void showSounds(const Folders& folders, const std::string& prefix, const fs::pat
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Bakes content/ into the folder beside this program. docs/content.md describes the sources.");
     std::string project = ".";
     std::string subject;
@@ -84,19 +84,18 @@ int main(int argc, char** argv) {
     sounds->add_option("--table", table, "Write a line of figures for each clip to this file, - for the terminal");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const Folders folders = foldersOf(project);
-        if (*sheet) {
-            writeSheet(folders, subject, picture);
-        } else if (*emoji) {
-            searchEmoji(folders, words, picture);
-        } else if (*sounds) {
-            showSounds(folders, subject, picture, table);
-        } else {
-            bakeAll(folders);
-        }
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return EXIT_FAILURE;
+    const Folders folders = foldersOf(project);
+    if (*sheet) {
+        writeSheet(folders, subject, picture);
+    } else if (*emoji) {
+        searchEmoji(folders, words, picture);
+    } else if (*sounds) {
+        showSounds(folders, subject, picture, table);
+    } else {
+        bakeAll(folders);
     }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
 }

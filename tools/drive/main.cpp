@@ -50,7 +50,7 @@ void describeCommands(CLI::App& commandLine, Options& options, Command& chosen) 
 } // namespace
 } // namespace fb::drive
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     fb::drive::Options options;
     options.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     fb::drive::Command command = nullptr;
@@ -63,11 +63,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     fb::drive::describeCommands(commandLine, options, command);
     CLI11_PARSE(commandLine, argc, argv);
-
-    try {
-        return command(options) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fb::drive::printError(error.what());
-        return EXIT_FAILURE;
-    }
+    return command(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fb::drive::printError(error.what());
+    return EXIT_FAILURE;
 }

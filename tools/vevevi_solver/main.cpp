@@ -176,7 +176,7 @@ bool solve(int level) {
 } // namespace
 } // namespace fb::vevevi_zorezi
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     bool allSolved = true;
     for (int i = 1; i < count; ++i) {
         const int level = std::stoi(arguments[i]);
@@ -184,4 +184,7 @@ int main(int count, char** arguments) {
         std::fflush(stdout);
     }
     return allSolved ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }
