@@ -53,7 +53,9 @@ std::string toTrueType(std::string_view woff) {
 
     std::string tables;
     for (std::size_t index = 0; index < count; ++index) {
-        const auto field = [&](int number) { return woff.substr(woffHeader + index * woffRecord + number * 4, 4); };
+        const auto field = [&](std::size_t number) {
+            return woff.substr(woffHeader + index * woffRecord + number * 4, 4);
+        };
         const std::string table = inflate(woff.substr(bigEndian(field(1)), bigEndian(field(2))), bigEndian(field(3)));
         directory.append(field(0)).append(field(4));
         appendBigEndian(directory, header + count * record + tables.size(), 4);

@@ -98,8 +98,8 @@ double product(const std::vector<float>& a, const std::vector<float>& b, int wid
     const auto frames = [&](const std::vector<float>& values) { return static_cast<int>(values.size()) / width; };
     double sum = 0;
     for (int frame = std::max(0, -shift); frame < frames(a) && frame + shift < frames(b); ++frame) {
-        const float* left = &a[static_cast<std::size_t>(frame * width)];
-        const float* right = &b[static_cast<std::size_t>((frame + shift) * width)];
+        const float* left = &a[static_cast<std::size_t>(frame) * static_cast<std::size_t>(width)];
+        const float* right = &b[static_cast<std::size_t>(frame + shift) * static_cast<std::size_t>(width)];
         for (int i = 0; i < width; ++i) sum += static_cast<double>(left[i]) * right[i];
     }
     return sum;

@@ -43,11 +43,12 @@ float loudnessOf(const Figures& figures, Role role) {
 /// windowed-sinc interpolation.
 std::vector<float> peaksOf(const Signal& signal, std::size_t channels) {
     constexpr int reach = 8;
+    constexpr int taps = 2 * reach;
     constexpr int between = 4;
     constexpr double pi = std::numbers::pi;
-    std::array<std::array<float, 2 * reach>, between - 1> kernels{};
+    std::array<std::array<float, taps>, between - 1> kernels{};
     for (int point = 1; point < between; ++point) {
-        for (int tap = 0; tap < 2 * reach; ++tap) {
+        for (int tap = 0; tap < taps; ++tap) {
             const double offset = tap - reach + 1 - static_cast<double>(point) / between;
             const double window = 0.5 + 0.5 * std::cos(pi * offset / reach);
             kernels.at(point - 1).at(tap) = static_cast<float>(std::sin(pi * offset) / (pi * offset) * window);
@@ -61,7 +62,7 @@ std::vector<float> peaksOf(const Signal& signal, std::size_t channels) {
         for (std::size_t channel = 0; channel < channels; ++channel) {
             for (const auto& kernel : kernels) {
                 float value = 0;
-                for (int tap = 0; tap < 2 * reach; ++tap) {
+                for (int tap = 0; tap < taps; ++tap) {
                     const auto source = static_cast<std::ptrdiff_t>(frame) + tap - reach + 1;
                     if (source >= 0 && source < static_cast<std::ptrdiff_t>(frames))
                         value += kernel.at(tap) * signal[static_cast<std::size_t>(source) * channels + channel];

@@ -100,7 +100,8 @@ Board boardOf(const Lesson& lesson) {
 }
 
 Shape carve(const Stage& stage, Symmetry symmetry, Random& random) {
-    Shape shape{stage.width, stage.height, std::vector<char>(stage.width * stage.height, 1)};
+    const auto cells = static_cast<std::size_t>(stage.width) * static_cast<std::size_t>(stage.height);
+    Shape shape{stage.width, stage.height, std::vector<char>(cells, 1)};
     const bool acrossX = symmetry == Symmetry::Mirror || symmetry == Symmetry::HalfTurn;
     const bool acrossY = symmetry == Symmetry::Flip || symmetry == Symmetry::HalfTurn;
     while (shape.count() > stage.blocks) {

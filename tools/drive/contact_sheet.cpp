@@ -47,13 +47,15 @@ void placeCaption(Screenshot& sheet, std::string text, Int2 corner, int width) {
         std::uint8_t colour[4];
     };
     std::vector<Vertex> vertices(4096);
-    const int quads =
-        stb_easy_font_print(0, 0, text.data(), nullptr, vertices.data(), vertices.size() * sizeof(Vertex));
+    const auto quads = static_cast<std::size_t>(
+        stb_easy_font_print(0, 0, text.data(), nullptr, vertices.data(), vertices.size() * sizeof(Vertex)));
     const int scale = stb_easy_font_width(text.data()) * 2 <= width ? 2 : 1;
-    for (int quad = 0; quad < quads; ++quad) {
-        const Int2 from = Int2{vertices[quad * 4].x, vertices[quad * 4].y} * scale;
-        const Int2 to =
-            glm::min(Int2{vertices[quad * 4 + 2].x, vertices[quad * 4 + 2].y} * scale, Int2{width, captionHeight});
+    // Each quad is four corners in turn: the first is its top left, the third its bottom right.
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        const Vertex& topLeft = vertices[quad * 4];
+        const Vertex& bottomRight = vertices[quad * 4 + 2];
+        const Int2 from = Int2{topLeft.x, topLeft.y} * scale;
+        const Int2 to = glm::min(Int2{bottomRight.x, bottomRight.y} * scale, Int2{width, captionHeight});
         for (int y = from.y; y < to.y && from.x < to.x; ++y) {
             std::fill_n(pixelAt(sheet, corner + Int2{from.x, y}), (to.x - from.x) * channels, 255);
         }
@@ -81,7 +83,7 @@ Screenshot layOut(std::span<const fs::path> pictures) {
 } // namespace
 
 void makeContactSheets(const std::vector<fs::path>& pictures, const fs::path& stem) {
-    constexpr std::size_t perSheet = mostColumns * mostRows;
+    constexpr std::size_t perSheet = static_cast<std::size_t>(mostColumns) * mostRows;
     for (std::size_t first = 0; first < pictures.size(); first += perSheet) {
         const std::string file = fmt::format("{}-{}.png", stem.string(), first / perSheet + 1);
         layOut(std::span(pictures).subspan(first, std::min(perSheet, pictures.size() - first))).savePng(file);
