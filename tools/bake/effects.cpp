@@ -86,8 +86,12 @@ private:
     /// From -1 to 1. The standard's distributions differ between libraries; its generators do not.
     float stray() { return static_cast<float>(chance_() % 2001) / 1000 - 1; }
 
-    /// In a loop, a tone or noise without a length sounds all the way round.
-    bool isBed(const Layer& layer) const { return score_.loop && !layer.length && !isSampled(layer); }
+    /// In a loop, a tone or noise without a length is a bed that sounds all the way round. Gives the loop's length
+    /// for a bed, and nothing for any other layer.
+    std::optional<float> bedLength(const Layer& layer) const {
+        if (layer.length || isSampled(layer)) return std::nullopt;
+        return score_.loop;
+    }
 
     Signal play(const Layer& layer) {
         if (isSampled(layer)) return playSampled(layer);
@@ -111,11 +115,12 @@ private:
     }
 
     Signal playWave(const Layer& layer, Sweep pitch) {
-        const float length = isBed(layer) ? *score_.loop + bedOverlap : layer.length.value_or(defaultLength);
-        if (isBed(layer)) pitch.from = pitch.to = std::round(pitch.from * *score_.loop) / *score_.loop;
+        const std::optional<float> bed = bedLength(layer);
+        const float length = bed ? *bed + bedOverlap : layer.length.value_or(defaultLength);
+        if (bed) pitch.from = pitch.to = std::round(pitch.from * *bed) / *bed;
         Signal signal = layer.kind == SourceKind::Noise ? noise(layer, length) : tone(layer, pitch, length);
         shapeTone(signal, layer);
-        if (isBed(layer)) {
+        if (bed) {
             fadeIn(signal, samplesIn(bedOverlap));
             fadeOut(signal, samplesIn(bedOverlap));
         } else {

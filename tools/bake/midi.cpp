@@ -152,7 +152,7 @@ std::vector<Signal> playPhrases(const std::vector<Phrase>& phrases) {
     std::vector<float> starts(phrases.size());
     float now = gap;
     for (std::optional<int> playing; const auto& [instrument, i] : order) {
-        if (instrument != playing) track.emplace(ticksIn(now), bytes({program, *instrument}));
+        if (instrument && instrument != playing) track.emplace(ticksIn(now), bytes({program, *instrument}));
         playing = instrument;
         starts[i] = now;
         addPhrase(track, phrases[i], now);

@@ -47,7 +47,7 @@ pid_t start(const Job& job, Process& process) {
 }
 
 void finish(Process& process, int status) {
-    std::rewind(process.capture.get());
+    if (std::fseek(process.capture.get(), 0, SEEK_SET) != 0) throwSystemError("Cannot read back a process's output");
     char buffer[4096];
     while (const std::size_t size = std::fread(buffer, 1, sizeof buffer, process.capture.get())) {
         process.output.append(buffer, size);
@@ -56,9 +56,8 @@ void finish(Process& process, int status) {
     process.status = status;
 }
 
-bool report(const Job& job, const Process& process) {
-    fmt::print("{}", process.output);
-    const int status = *process.status;
+bool report(const Job& job, const std::string& output, int status) {
+    fmt::print("{}", output);
     if (WIFSIGNALED(status)) {
         job.onCrash(WTERMSIG(status) == SIGALRM ? "a frame never ended" : strsignal(WTERMSIG(status)));
     } else if (WEXITSTATUS(status) != EXIT_SUCCESS && WEXITSTATUS(status) != failedStatus) {
@@ -76,7 +75,8 @@ Tally runJobs(const std::vector<Job>& jobs, int parallel) {
     std::size_t started = 0;
     Tally tally;
     for (std::size_t next = 0; next < jobs.size(); ++next) {
-        while (!processes[next].status) {
+        Process& process = processes[next];
+        while (!process.status) {
             for (; started < jobs.size() && std::ssize(running) < parallel; ++started) {
                 running[start(jobs[started], processes[started])] = started;
             }
@@ -85,7 +85,7 @@ Tally runJobs(const std::vector<Job>& jobs, int parallel) {
             if (id < 0 && errno != EINTR) throwSystemError("Lost a process");
             if (const auto ended = running.extract(id)) finish(processes[ended.mapped()], status);
         }
-        ++(report(jobs[next], processes[next]) ? tally.passed : tally.failed);
+        ++(report(jobs[next], process.output, *process.status) ? tally.passed : tally.failed);
     }
     return tally;
 }
