@@ -121,9 +121,10 @@ private:
             Words& members = manifest.packs[words[0]];
             for (const std::string& prefix : words.size() > 1 ? Words(words.begin() + 1, words.end()) : Words{""}) {
                 const std::size_t before = members.size();
+                const std::string start = fmt::format("{}/{}", folder, prefix);
                 const auto gather = [&](const auto& entries) {
                     for (const auto& [name, entry] : entries) {
-                        if (name.starts_with(folder + "/" + prefix)) members.push_back(name);
+                        if (name.starts_with(start)) members.push_back(name);
                     }
                 };
                 gather(manifest.files);

@@ -49,7 +49,7 @@ std::string EmojiSet::body(const std::string& name) {
         fail("there is no emoji \"{}\" (similar: {})", name, fmt::join(similar, ", "));
     }
     const auto entry = nlohmann::json::parse(found->second);
-    const std::string drawing = entry.contains("parent") ? body(entry["parent"]) : entry["body"].get<std::string>();
+    std::string drawing = entry.contains("parent") ? body(entry["parent"]) : entry["body"].get<std::string>();
     if (!entry.value("hFlip", false)) return drawing;
     return fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", gridSize, drawing);
 }

@@ -55,6 +55,7 @@ Hearing hear(const Folders& folders, const std::string& prefix) {
     }
     for (const std::string_view folder : wanted) readRecipes(folders, folder, byName);
     std::vector<HeardClip> all;
+    all.reserve(byName.size());
     for (auto& [name, clip] : byName) all.push_back(std::move(clip));
     inParallel(all.size(), [&](std::size_t i) { within(all[i].name, [&] { listen(all[i]); }); });
 

@@ -33,6 +33,7 @@ std::string clipLines(const std::vector<HeardClip>& clips) {
 std::string spreadLine(const std::vector<const HeardClip*>& clips, std::string_view kind) {
     if (clips.empty()) return "";
     std::vector<float> loudness;
+    loudness.reserve(clips.size());
     for (const HeardClip* clip : clips) loudness.push_back(loudnessOf(*clip));
     std::ranges::sort(loudness);
     const auto [quietest, loudest] =

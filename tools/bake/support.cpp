@@ -118,7 +118,8 @@ void writeFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(fs::absolute(path).parent_path());
     const fs::path unfinished = fmt::format("{}.{}.part", path.string(), gettid());
     std::ofstream file(unfinished, std::ios::binary);
-    if (!file.write(bytes.data(), std::ssize(bytes)).flush()) fail("{} cannot be written", path.string());
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush())
+        fail("{} cannot be written", path.string());
     fs::rename(unfinished, path);
 }
 

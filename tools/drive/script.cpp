@@ -68,7 +68,8 @@ void drag(Session& game, const Arguments& arguments) {
 }
 
 void playRound(Session& game, const Arguments&) {
-    const std::string scene = scenes::activeName();
+    // A copy: the round may end in another scene, and the journal tells the one that it began in.
+    const std::string scene = scenes::activeName(); // NOLINT(performance-unnecessary-copy-initialization)
     const PlayResult result = game.playOneRound();
     game.journal.record("play", {{"scene", scene}, {"result", nameOf(result)}});
     if (result == PlayResult::Failed) throw std::runtime_error("the player failed");
