@@ -31,7 +31,13 @@ bool shouldTap(const TapTapShortScripts& manager) {
 
 /// Scores a few baskets, and then lets the time run out.
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again.
+    if (game.shows("Replay")) {
+        game.press("Replay");
+        game.waitForLoad();
+    }
     const auto& manager = game.find<TapTapShortScripts>();
+    const int scoreBefore = manager.ScoreCount;
     const double end = game.time() + patience;
     for (int made = 0; made < baskets && game.time() < end && !manager.GameOverScreen->isActive();) {
         const int before = manager.ScoreCount;
@@ -42,7 +48,7 @@ PlayResult play(Harness& game) {
         game.wait(1);
     }
     game.waitFor("Replay", 130);
-    return manager.ScoreCount > 0 ? PlayResult::Played : PlayResult::Failed;
+    return manager.ScoreCount > scoreBefore ? PlayResult::Played : PlayResult::Failed;
 }
 
 const bool registered = addPlayer({.scenes = {"TabTabShort"}, .play = play});

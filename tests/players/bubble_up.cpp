@@ -8,7 +8,13 @@ constexpr int pops = 25;
 
 /// Pops the bubbles that get high, and then lets the bar run out.
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again.
+    if (game.shows("Replay")) {
+        game.press("Replay");
+        game.waitForLoad();
+    }
     const auto& sea = game.find<BubbleUpScripts>();
+    const int scoreBefore = sea.currentScore;
     const auto isHigh = [](const Ref<BubbleBlast>& bubble) {
         return bubble && !bubble->CanBlast && bubble->object().position().y > 2;
     };
@@ -19,7 +25,7 @@ PlayResult play(Harness& game) {
     }
     game.markMidPlay();
     game.waitFor("Replay", 30);
-    return sea.currentScore >= pops ? PlayResult::Played : PlayResult::Failed;
+    return sea.currentScore - scoreBefore >= pops ? PlayResult::Played : PlayResult::Failed;
 }
 
 const bool registered = addPlayer({.scenes = {"BubbleUp"}, .play = play});

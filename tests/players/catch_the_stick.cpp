@@ -45,6 +45,11 @@ PlayResult win(Harness& game) {
 }
 
 PlayResult play(Harness& game) {
+    // A level that an earlier round has finished is played again.
+    if (game.shows("Replay")) {
+        game.press("Replay");
+        game.waitForLoad();
+    }
     return GameManager::Instance->CatchStickCount == winningLevels ? lose(game) : win(game);
 }
 

@@ -5,6 +5,8 @@ namespace fb::cut_in_half {
 namespace {
 
 PlayResult play(Harness& game) {
+    // A cut that an earlier round has made is judged, and then the shape comes back whole.
+    if (game.find<LinecastCutterBehaviour>().BoolCallsOnlyOnce) game.waitForLoad();
     const auto& attempt = game.find<LinecastCutterBehaviour>();
     game.drag({atWorld(-0.8f, 1), atWorld(0, 1)}, 0.6);
     game.waitFor("the verdict", [&] { return attempt.BoolCallsOnlyOnce; });

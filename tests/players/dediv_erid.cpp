@@ -14,6 +14,8 @@ Ref<VirEvuvGameplayControl> waitForBoard(Harness& game) {
 
 /// Draws the stored solution in one stroke.
 PlayResult play(Harness& game) {
+    // A board that an earlier round has won makes way for the next level.
+    if (game.find<VirEvuvGameplayControl>().CanWin) game.waitForLoad();
     const Ref<VirEvuvGameplayControl> board = waitForBoard(game);
     game.wait(0.3);
     const std::vector<Ref<VirEvuvBlock>> solution = board->listBlocks;

@@ -19,13 +19,20 @@ float aimForMerge(const FruitMergGameManager& play, Random& whim) {
 
 /// Merges with care for a while, and then heaps the fruit up until the game is over.
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again: past the last chance, or from its end.
+    if (game.find<FruitMergGameManager>().IsgameOver) {
+        game.waitFor("the panel", [&] { return game.shows("NoThanks") || game.shows("Replay"); });
+        game.press(game.shows("NoThanks") ? "NoThanks" : "Replay");
+        game.waitForLoad();
+    }
     const auto& manager = game.find<FruitMergGameManager>();
+    const int scoreBefore = manager.score;
     Random whim(7);
     for (int drop = 0; drop < mostDrops; ++drop) {
         game.waitFor("the next fruit", [&] { return manager.CanDragFruit || manager.IsgameOver; });
         if (manager.IsgameOver) {
             game.wait(0.5);
-            return manager.score > 0 ? PlayResult::Played : PlayResult::Failed;
+            return manager.score > scoreBefore ? PlayResult::Played : PlayResult::Failed;
         }
         const float x = drop < carefulDrops ? aimForMerge(manager, whim) : whim.range(-3.2f, 3.2f);
         game.down(atWorld(x, 1));

@@ -6,8 +6,18 @@
 namespace fb::glass_crack {
 namespace {
 
+/// The button that puts up a pane of this shape.
+std::string shapeButton(int index) {
+    return fmt::format("{}{}", index > 2 ? "GlassShape" : "Shape", index);
+}
+
 PlayResult smashPane(Harness& game) {
     const auto& toy = game.find<GlassCrack>();
+    // A pane that an earlier round has smashed is put up again.
+    if (!toy.StopFortherSpown) {
+        game.press(shapeButton(toy.SpownCrackIndux));
+        game.waitFor("the pane", [&] { return toy.StopFortherSpown; });
+    }
     game.wait(0.4);
     for (int taps = 0; taps < 40 && toy.StopFortherSpown; ++taps) {
         const auto pieces = findComponents<GlassCollider>();
@@ -20,7 +30,7 @@ PlayResult smashPane(Harness& game) {
 
 void reach(Harness& game, int level) {
     game.launch("GlassCrack");
-    game.press(fmt::format("{}{}", level > 3 ? "GlassShape" : "Shape", level - 1));
+    game.press(shapeButton(level - 1));
     game.wait(2);
 }
 

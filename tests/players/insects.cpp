@@ -43,6 +43,11 @@ PlayResult win(Harness& game) {
 }
 
 PlayResult play(Harness& game) {
+    // A level that an earlier round has finished is played again.
+    if (game.shows("Restart")) {
+        game.press("Restart");
+        game.waitForLoad();
+    }
     return plan->loses ? lose(game) : win(game);
 }
 

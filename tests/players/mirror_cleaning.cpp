@@ -6,6 +6,8 @@ namespace fb::mirror_cleaning {
 namespace {
 
 PlayResult play(Harness& game) {
+    // A mirror that an earlier round has cleaned makes way for a fresh one.
+    if (game.find<MirrorCleaningMain>().CanDone) game.waitForLoad();
     const auto& toy = game.find<MirrorCleaningMain>();
     game.wait(0.3);
     const Rect glass = ui::screenRect(toy.Mirrors[toy.CurrentGunIndux]);

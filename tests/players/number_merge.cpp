@@ -26,12 +26,19 @@ int bestLane(GameScene& board) {
 
 /// Merges with care for a while, and then fills one lane.
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again.
+    if (game.find<GameScene>().GameOver->isActive()) {
+        game.press("Replay");
+        game.waitForLoad();
+    }
     auto& board = game.find<GameScene>();
+    const int scoreBefore = board.currentScore;
     game.wait(0.5);
     if (game.shows("Play")) game.press("Play");
     for (int drop = 0; drop < mostDrops; ++drop) {
         game.waitFor("the next block", [&] { return board.isDragging || board.GameOver->isActive(); });
-        if (board.GameOver->isActive()) return board.currentScore > 0 ? PlayResult::Played : PlayResult::Failed;
+        if (board.GameOver->isActive())
+            return board.currentScore > scoreBefore ? PlayResult::Played : PlayResult::Failed;
         game.wait(0.3);
         if (drop == carefulDrops) game.markMidPlay();
         game.tap(board.lanesRect[drop < carefulDrops ? bestLane(board) : 0]);

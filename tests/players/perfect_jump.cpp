@@ -22,7 +22,13 @@ bool isTimeToJump(const PerfectJumGameManager& manager, int next) {
 }
 
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again.
+    if (game.shows("Restart")) {
+        game.press("Restart");
+        game.waitForLoad();
+    }
     const auto& manager = game.find<PerfectJumGameManager>();
+    const int scoreBefore = manager.scoreManager->currentScore;
     const Spot sky = atScreen(540, 1200);
     game.wait(0.5);
     game.tap(sky);
@@ -34,7 +40,7 @@ PlayResult play(Harness& game) {
         game.waitUntil([&] { return !manager.inAir; }, 2);
     }
     game.waitFor("Restart");
-    return manager.scoreManager->currentScore > 2 ? PlayResult::Played : PlayResult::Failed;
+    return manager.scoreManager->currentScore - scoreBefore > 2 ? PlayResult::Played : PlayResult::Failed;
 }
 
 const bool registered = addPlayer({.scenes = {"PerfectJump"}, .play = play});

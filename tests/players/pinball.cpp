@@ -10,6 +10,7 @@ constexpr int mostGames = 5;
 /// Flips whenever a ball is over a flipper, and after a while lets it drain.
 bool scoresInOneGame(Harness& game) {
     const auto& table = game.find<PinBallGameManager>();
+    const int scoreBefore = PinBallScoreManager::Instance->Score;
     if (*PinBallUIManager::firstLoad) game.press("Play");
     bool marked = false;
     for (const double end = game.time() + playTime; game.time() < end && !table.gameOver; game.frames()) {
@@ -21,11 +22,17 @@ bool scoresInOneGame(Harness& game) {
         game.up();
     }
     game.waitFor("Play", 90);
-    return PinBallScoreManager::Instance->Score > 0;
+    return PinBallScoreManager::Instance->Score > scoreBefore;
 }
 
 /// The flips are not aimed, so a ball may drain before it meets a target.
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again.
+    if (game.find<PinBallGameManager>().gameOver) {
+        game.press("Play");
+        game.waitForLoad();
+        game.frames();
+    }
     for (int attempt = 0; attempt < mostGames; ++attempt) {
         if (scoresInOneGame(game)) return PlayResult::Played;
         game.press("Play");

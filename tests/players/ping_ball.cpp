@@ -20,7 +20,9 @@ Vec2 pullFor(const PingBall& ball, Vec2 glass) {
 
 PlayResult play(Harness& game) {
     const auto& manager = game.find<BallSpawnManager>();
-    for (int attempt = 0; attempt < mostThrows && manager.counterNum < landings; ++attempt) {
+    const int landedBefore = manager.counterNum; // an earlier round may have landed balls already
+    const auto landed = [&] { return manager.counterNum - landedBefore; };
+    for (int attempt = 0; attempt < mostThrows && landed() < landings; ++attempt) {
         game.waitUntil([&] { return manager.currentBallObj->require<Body2D>().speed() < 0.1f; }, 8);
         const auto& ball = manager.currentBallObj->require<PingBall>();
         const Spot grip = Spot(ball) + Vec2{0, -30};
@@ -29,7 +31,7 @@ PlayResult play(Harness& game) {
         if (attempt == 1) game.markMidPlay();
         game.wait(1.5);
     }
-    return manager.counterNum >= landings ? PlayResult::Played : PlayResult::Failed;
+    return landed() >= landings ? PlayResult::Played : PlayResult::Failed;
 }
 
 const bool registered = addPlayer({.scenes = {"PingBall"}, .play = play});

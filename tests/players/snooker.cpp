@@ -42,6 +42,8 @@ void pullBack(Harness& game, Vec2 white, Vec2 aim) {
 }
 
 PlayResult play(Harness& game) {
+    // A table that an earlier round has cleared is set up again.
+    if (game.find<GameStateManager>().gameCompleted) game.waitForLoad();
     const auto& table = game.find<GameStateManager>();
     const auto settled = [&] {
         const auto rolls = [](const Body2D* body) { return body->speed() > 0; };

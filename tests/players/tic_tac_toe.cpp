@@ -25,6 +25,11 @@ Outcome expectedAt(int depth) {
 }
 
 PlayResult play(Harness& game) {
+    // A match that an earlier round has finished makes way for the next.
+    if (game.shows("NextMatch")) {
+        game.press("NextMatch");
+        game.waitForLoad();
+    }
     const auto& match = game.find<TicTacToeScripts>();
     const Outcome expected = expectedAt(match.difficulty);
     game.wait(0.5);
