@@ -7,6 +7,9 @@ namespace {
 
 PlayResult play(Harness& game) {
     const auto& kitchen = game.find<ChopItGameScript>();
+    // A vegetable that an earlier round has chopped up makes way for the next.
+    if (kitchen.SliceIndex == std::ssize(kitchen.instantiatedVegetable->slices))
+        game.waitFor("the next vegetable", [&] { return kitchen.SliceIndex == 0; });
     const int slices = static_cast<int>(kitchen.instantiatedVegetable->slices.size());
     for (int cut = 0; cut < slices; ++cut) {
         game.press("Cut");

@@ -8,7 +8,13 @@ constexpr int catches = 10;
 
 /// Turns the square for each block, and then leaves it alone.
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again.
+    if (game.shows("Replay")) {
+        game.press("Replay");
+        game.waitForLoad();
+    }
     const auto& match = game.find<ColorMatchGameManager>();
+    const int scoreBefore = match.score;
     game.tap(atScreen(540, 500));
     std::size_t top = 0;
     for (int caught = 0; caught < catches; ++caught) {
@@ -23,7 +29,7 @@ PlayResult play(Harness& game) {
     }
     game.markMidPlay();
     game.waitFor("Replay", 60);
-    return match.score >= catches ? PlayResult::Played : PlayResult::Failed;
+    return match.score - scoreBefore >= catches ? PlayResult::Played : PlayResult::Failed;
 }
 
 const bool registered = addPlayer({.scenes = {"ColourMatch"}, .play = play});

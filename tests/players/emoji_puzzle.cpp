@@ -15,6 +15,8 @@ Ref<Cell> targetOf(const Board& board, const Cell& picture) {
 }
 
 PlayResult play(Harness& game) {
+    // A level that an earlier round has won makes way for the next.
+    if (game.find<LevelWinOrLoose>().IsWinOrLose) game.waitForLoad();
     game.wait(0.8);
     const Board& board = game.find<Board>();
     int links = 0;

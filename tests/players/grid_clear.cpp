@@ -52,6 +52,8 @@ void make(Harness& game, const Move& move) {
 
 /// Clears lines for a while, and then wastes room until the game is over.
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again, on a fresh board in the same scene.
+    if (game.shows("Replay")) game.press("Replay");
     game.wait(1);
     const Ref<GridClearGamePlay> board = GridClearGamePlay::Instance;
     int clears = 0;

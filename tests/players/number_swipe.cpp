@@ -47,7 +47,7 @@ std::deque<int> walkHome(const State& start, const std::vector<int>& group, cons
     throw std::runtime_error("The board cannot be solved");
 }
 
-PlayResult play(Harness& game) {
+PlayResult solve(Harness& game) {
     const auto& board = game.find<Board>();
     game.waitFor("the shuffle's end", [&] { return board.takesSwipes(); });
     const int side = board.puzzleSize.x;
@@ -77,11 +77,20 @@ PlayResult play(Harness& game) {
     return PlayResult::Won;
 }
 
+/// A board that an earlier round has solved makes way for the next size.
+PlayResult play(Harness& game) {
+    if (game.shows("Next")) {
+        game.press("Next");
+        game.waitForLoad();
+    }
+    return solve(game);
+}
+
 /// The size is not stored, so it is reached by solving the smaller ones.
 void reach(Harness& game, int level) {
     game.launch("TilePuzzleBlock");
     for (int solved = 1; solved < level; ++solved) {
-        play(game);
+        solve(game);
         game.press("Next");
         game.waitForLoad();
     }

@@ -18,6 +18,11 @@ Ref<Image> findTile(const std::vector<Ref<Image>>& tiles, bool odd) {
 }
 
 PlayResult play(Harness& game) {
+    // A game that an earlier round has played out starts again.
+    if (game.shows("Replay")) {
+        game.press("Replay");
+        game.waitForLoad();
+    }
     auto& run = game.find<OddTileGame>();
     for (int round = 0; round <= rounds; ++round) {
         game.wait(0.6);

@@ -19,6 +19,9 @@ void assemble(Harness& game) {
 
 PlayResult play(Harness& game) {
     const auto& toy = game.find<PopItScripts>();
+    // A shape that an earlier round has popped is cleared away before the next is put together.
+    if (toy.IsShapePopIts && toy.AllPopItCounts > 0 && toy.CountCompare >= toy.AllPopItCounts)
+        game.waitFor("the next shape", [&] { return toy.CountCompare == 0; });
     if (toy.IsShapePopIts) assemble(game);
     game.waitFor("the bubbles", [&] { return toy.CanPopBox; });
 

@@ -12,7 +12,8 @@ constexpr std::array tabs{"PistolsTab", "ShotgunsTab", "RiflesTab"};
 PlayResult play(Harness& game) {
     const auto& range = game.find<GunFireMain>();
     for (int gun = 0; gun < gunCount; ++gun) {
-        if (gun > 0) game.press("Guns");
+        // The list is open at the start of a visit, and closed after a gun is chosen.
+        if (gun > 0 || !game.shows(tabs[0])) game.press("Guns");
         game.wait(1);
         game.press(tabs[folderOf(gun)]);
         game.press("Gun" + std::to_string(gun));

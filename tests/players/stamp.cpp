@@ -8,6 +8,7 @@ namespace {
 /// Uses every stamp twice, which takes more than one stack of paper.
 PlayResult stampPapers(Harness& game) {
     const auto& toy = game.find<StampScripts>();
+    const int stampedBefore = toy.StampCount; // the count goes on from an earlier round
     for (const char* choice : {"StampGoldLock", "StampGreenLock", "StampRedLock", "StampViolet", "StampSky"}) {
         game.press(choice);
         game.wait(1.2);
@@ -18,11 +19,13 @@ PlayResult stampPapers(Harness& game) {
             if (toy.StampCount == 3) game.markMidPlay();
         }
     }
-    return toy.StampCount == 10 ? PlayResult::Played : PlayResult::Failed;
+    return toy.StampCount - stampedBefore == 10 ? PlayResult::Played : PlayResult::Failed;
 }
 
 PlayResult peelSheet(Harness& game) {
     const auto& toy = game.find<PaperPeelsScripts>();
+    // A sheet that an earlier round has peeled bare makes way for a fresh one.
+    if (toy.CurrentCount == toy.FullCount) game.waitFor("a fresh sheet", [&] { return toy.CurrentCount == 0; });
     const auto stickers = toy.obj;
     for (int i = 0; i < toy.FullCount; ++i) {
         game.drag({Spot(stickers[i]) + Vec2{60, 60}, Spot(stickers[i]) + Vec2{-60, -60}}, 0.25);

@@ -6,6 +6,8 @@ namespace fb::teeth {
 namespace {
 
 PlayResult play(Harness& game) {
+    // A mouth that an earlier round has cleaned makes way for a fresh one.
+    if (game.find<TheethMainScripts>().CanClickAble) game.waitForLoad();
     const auto& toy = game.find<TheethMainScripts>();
     game.frames(2);
     auto teeth = game.find<TeethParent>().teethScritpsarray;

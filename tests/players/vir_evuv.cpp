@@ -1,3 +1,4 @@
+#include "engine/core/scene.hpp"
 #include "games/line_puzzles/vir_evuv/hint.hpp"
 #include "games/line_puzzles/vir_evuv/line_tracer.hpp"
 #include "harness/player.hpp"
@@ -12,6 +13,13 @@ constexpr float pace = 0.2f;
 
 /// Draws the figure along the way that its hint would show.
 PlayResult play(Harness& game) {
+    // A figure that an earlier round has drawn makes way for the next level.
+    if (const LineTracer* done = findComponent<LineTracer>(); done && done->isGameComplete) {
+        game.waitFor("the next level", [] {
+            const LineTracer* tracer = findComponent<LineTracer>();
+            return tracer && !tracer->isGameComplete;
+        });
+    }
     // On a first visit the tutorial fades in over the board.
     game.wait(0.6);
     if (game.shows("TutorialPopUp")) {

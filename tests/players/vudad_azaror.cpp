@@ -39,6 +39,8 @@ bool followHint(Harness& game, const LevelPlan& plan, float hold) {
 
 /// Where things move, it tries another moment after each failure. Any other level must be won at once.
 PlayResult play(Harness& game) {
+    // A level that an earlier round has won makes way for the next.
+    if (HandTargetGrabber::instance && HandTargetGrabber::instance->isLevelComplete) game.waitForLoad();
     const LevelPlan plan = LevelPlan::load(loadedLevelNumber());
     const int attempts = needsTiming(plan) ? mostAttempts : 1;
     Random whim(3);

@@ -15,6 +15,8 @@ constexpr float wobble = 0.15f;
 
 /// Traces the hint as a hand would: a little unsteadily, at a moment and a pace that change with the run's seed.
 PlayResult play(Harness& game) {
+    // A level that an earlier round has won makes way for the next.
+    if (DrawGameManager::Instance().isLevelCompleted) game.waitForLoad();
     game.waitFor("the level", [] { return BeadDrawer::instance->IsGameStarted; });
     game.wait(dice().range(0.3f, 3.f));
     const auto& dots = game.find<DrawHintController>().childTransforms;

@@ -10,6 +10,13 @@ constexpr int levelCount = 74;
 /// A gift opens after the fifth win, and a badge after the tenth.
 constexpr int winsToABadge = 10;
 
+/// Moves on from a level that an earlier round has won.
+void leaveWonLevel(Harness& game) {
+    if (!LevelController::instance || !LevelController::instance->isLevelDone) return;
+    game.press("Next");
+    game.waitForLoad();
+}
+
 PlayResult drawThePiece(Harness& game) {
     game.waitFor("the level", [] { return static_cast<bool>(LevelController::instance); });
     game.wait(0.3);
@@ -29,7 +36,13 @@ PlayResult drawThePiece(Harness& game) {
     return PlayResult::Won;
 }
 
+PlayResult playOn(Harness& game) {
+    leaveWonLevel(game);
+    return drawThePiece(game);
+}
+
 PlayResult playToABadge(Harness& game) {
+    leaveWonLevel(game);
     while (drawThePiece(game) == PlayResult::Won) {
         if (levelsWon() % winsToABadge == 0) return PlayResult::Won;
         game.press("Next");
@@ -52,10 +65,9 @@ void reach(Harness& game, int level) {
     game.waitFor("the level", [] { return static_cast<bool>(LevelController::instance); });
 }
 
-const bool registered =
-    addPlayer({.scenes = {classicScene}, .play = drawThePiece, .levels = levelCount, .reach = reach}) &&
-    addPlayer({.scenes = {badgeScene}, .play = playToABadge}) &&
-    addPlayer({.scenes = {selectionScene}, .play = chooseZorb});
+const bool registered = addPlayer({.scenes = {classicScene}, .play = playOn, .levels = levelCount, .reach = reach}) &&
+                        addPlayer({.scenes = {badgeScene}, .play = playToABadge}) &&
+                        addPlayer({.scenes = {selectionScene}, .play = chooseZorb});
 
 } // namespace
 } // namespace fb::zorb
