@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <stdexcept>
 
 namespace fb {
 
@@ -34,8 +35,14 @@ protected:
         }});
     }
 
+    /// The application that runs; a test that reaches for it after taking it down fails here.
+    Application& application() {
+        if (!app) throw std::logic_error("The application is not running");
+        return *app;
+    }
+
     void frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app->frame(frameLength);
+        for (int i = 0; i < count; ++i) application().frame(frameLength);
     }
     void wait(double duration) { frames(static_cast<int>(std::ceil(duration / frameLength - 1e-3))); }
     static Object& scene() { return scenes::root(); }

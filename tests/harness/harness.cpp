@@ -170,13 +170,18 @@ void Harness::waitForLoad(double limit) {
     waitFor("a scene to load", [this, before = sceneLoads_] { return sceneLoads_ > before; }, limit);
 }
 
+Application& Harness::application() {
+    if (!application_) throw std::logic_error("The game is not running: it has not been launched or it has quit");
+    return *application_;
+}
+
 void Harness::background() {
-    application_.value().setBackground(true);
+    application().setBackground(true);
     fingers_.clear();
 }
 
 void Harness::foreground() {
-    application_.value().setBackground(false);
+    application().setBackground(false);
 }
 
 void Harness::skipDays(int days) {

@@ -112,6 +112,8 @@ protected:
     HeadlessHost host;
 
 private:
+    /// Throws while the game is not running.
+    Application& application();
     void step(double seconds);
     void rideOutCover();
     void closeIdlePanel();

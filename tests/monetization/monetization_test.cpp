@@ -4,6 +4,7 @@
 #include "engine/ui/space.hpp"
 #include "monetization/install.hpp"
 
+#include <stdexcept>
 #include <thread>
 
 namespace fb {
@@ -60,9 +61,14 @@ void MonetizationTest::reinstall() {
     scenario = {};
 }
 
+Application& MonetizationTest::application() {
+    if (!app) throw std::logic_error("The application is not running");
+    return *app;
+}
+
 void MonetizationTest::wait(double seconds) {
     for (double passed = 0; passed < seconds - 1e-6; passed += frameLength) {
-        app->frame(frameLength);
+        application().frame(frameLength);
         if (threads) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
@@ -79,8 +85,8 @@ void MonetizationTest::tap(std::string_view objectName) {
 }
 
 void MonetizationTest::leaveAndReturn() {
-    app->setBackground(true);
-    app->setBackground(false);
+    application().setBackground(true);
+    application().setBackground(false);
     wait(0.1);
 }
 

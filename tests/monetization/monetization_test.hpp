@@ -36,6 +36,8 @@ protected:
     void launchWithAds();
     /// Quits, and forgets the store and the scenario.
     void reinstall();
+    /// The application that runs; a test that reaches for it after taking it down fails here.
+    Application& application();
     void wait(double seconds);
     void tap(Vec2 point);
     void tap(std::string_view objectName);

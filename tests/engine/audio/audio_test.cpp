@@ -73,9 +73,9 @@ TEST_F(AudioTest, EveryKindOfPauseKeepsThePlace) {
     EXPECT_TRUE(source.isPlaying());
     audio::setPaused(false);
 
-    app->setBackground(true);
+    application().setBackground(true);
     wait(2);
-    app->setBackground(false);
+    application().setBackground(false);
     wait(0.1);
     EXPECT_NEAR(source.time(), 0.3f, 1e-3);
 }

@@ -57,7 +57,7 @@ TEST_F(FrameTest, ItsStagesComeInOrder) {
     input::feed::fingerDown(0, {540, 960});
     witness.run(witness.noteAfter(physicsStep(), "after physics"));
 
-    app->frame(0.03, [this] { story.push_back("draw"); });
+    application().frame(0.03, [this] { story.push_back("draw"); });
     EXPECT_THAT(story, ElementsAre("start", "fixed", "contact", "after physics", "pointer", "update", "routine",
                                    "tween", "animator", "late", "draw", "end of frame", "destroy", "load"));
 }
@@ -65,7 +65,7 @@ TEST_F(FrameTest, ItsStagesComeInOrder) {
 TEST_F(FrameTest, AStallIsClampedForTheGameButNotForRealTime) {
     scene().addChild("Witness").add<Witness>(story);
     clock::setTimeScale(0.5f);
-    app->frame(10);
+    application().frame(10);
     EXPECT_NEAR(clock::now(), clock::longestDelta / 2, 1e-6);
     EXPECT_NEAR(clock::realNow(), 10, 1e-6);
     EXPECT_THAT(story, ElementsAre("start", "fixed", "fixed", "update", "late"));

@@ -32,7 +32,7 @@ TEST_F(Suspension, StopsTheGameButNotRealTimeOrDrawing) {
     lifecycle::hostFrame->subscribe(counter, [&] { ++beats; });
     lifecycle::suspendUnder(cover);
     bool drawn = false;
-    app->frame(2, [&] { drawn = true; });
+    application().frame(2, [&] { drawn = true; });
     EXPECT_TRUE(drawn);
     EXPECT_EQ(beats, 1);
     EXPECT_EQ(counter.steps, 0);
@@ -48,8 +48,8 @@ TEST_F(Suspension, StopsTheGameButNotRealTimeOrDrawing) {
 TEST_F(Suspension, TheGameSeesAHeldFingerLifted) {
     input::feed::fingerDown(0, {100, 100});
     frames();
-    app->setBackground(true);
-    app->setBackground(false);
+    application().setBackground(true);
+    application().setBackground(false);
     frames();
     EXPECT_EQ(counter.releases, 1);
 
@@ -64,8 +64,8 @@ TEST_F(Suspension, TheGameSeesAHeldFingerLifted) {
 TEST_F(Suspension, AVisitToTheBackgroundUnderACoverDoesNotResumeTheGame) {
     lifecycle::suspendUnder(cover);
     frames();
-    app->setBackground(true);
-    app->setBackground(false);
+    application().setBackground(true);
+    application().setBackground(false);
     frames();
     EXPECT_THAT(pauses, ElementsAre(true));
 }

@@ -49,9 +49,9 @@ TEST_F(InputTest, ASecondFingerIsNeverThePointerAndCanBeShutOut) {
 TEST_F(InputTest, AFingerCancelledInTheBackgroundIsReleasedOnReturn) {
     down(middle);
     feed::cancelFingers();
-    app->setBackground(true);
+    application().setBackground(true);
     frames(3);
-    app->setBackground(false);
+    application().setBackground(false);
     frames();
     ASSERT_TRUE(input::released());
     EXPECT_EQ(input::pointer()->phase, input::Phase::Cancelled);

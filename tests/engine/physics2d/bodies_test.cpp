@@ -80,6 +80,7 @@ TEST_F(Physics2D, DrawnLinesLandOnEachOtherAndCarryABall) {
     addFloor();
     const auto addLine = [](float height) -> Body2D& {
         std::vector<Vec2> bowl;
+        bowl.reserve(200);
         for (int i = 0; i < 200; ++i) bowl.emplace_back(0.03f * i - 3, 0.1f * std::pow(0.03f * i - 3, 2.f));
         return addBody2D(addPolylineCollider(make("Line", {0, height}), bowl, 0.23f).object(), {.mass = 5});
     };
@@ -142,7 +143,7 @@ TEST_F(Physics2D, BodiesAreDrawnBetweenStepsWithoutTheGameNoticing) {
     frames(3);
     std::vector<float> drawn;
     for (int i = 0; i < 12; ++i) {
-        app->frame(frameLength, [&] { drawn.push_back(ball.position().x); });
+        application().frame(frameLength, [&] { drawn.push_back(ball.position().x); });
         EXPECT_EQ(physics::drawnPosition(ball.object()).x, drawn.back());
         EXPECT_NEAR(std::remainder(ball.position().x, 0.12f), 0, 1e-4f);
     }
@@ -161,8 +162,9 @@ TEST_F(Physics2D, APileFallsTheSameWhateverCameBeforeAndWhetherDrawnOrNot) {
             Object& crate = make("Crate", {0.37f * (i % 4), 1 + 0.9f * i}).setLocalAngle(17 * i);
             bodies.push_back(&addBody2D(addBoxCollider(crate, {0.9f, 0.5f}).object()));
         }
-        for (int i = 0; i < 200; ++i) app->frame(frameLength, draw);
+        for (int i = 0; i < 200; ++i) application().frame(frameLength, draw);
         std::vector<Vec2> places;
+        places.reserve(bodies.size());
         for (Body2D* body : bodies) places.push_back(body->position());
         return places;
     };

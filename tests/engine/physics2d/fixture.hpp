@@ -13,7 +13,7 @@ protected:
     using Log = ContactLog<Collider2D, Vec2>;
 
     void steps(int count = 1) {
-        for (int i = 0; i < count; ++i) app->frame(0.02);
+        for (int i = 0; i < count; ++i) application().frame(0.02);
     }
 
     static Object& make(std::string name, Vec2 at = {0, 0}) { return scene().addChild(std::move(name), at); }
@@ -27,6 +27,7 @@ protected:
 
     static std::vector<Vec2> circlePoints(int count, float radius) {
         std::vector<Vec2> points;
+        points.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) points.push_back(direction(360.f * i / count) * radius);
         return points;
     }

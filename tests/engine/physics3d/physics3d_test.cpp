@@ -6,13 +6,16 @@ namespace fb {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
+using testing::FloatNear;
+using testing::Optional;
 
 class Physics3D : public EngineTest {
 protected:
     using Log = ContactLog<Collider3D, Vec3>;
 
     void steps(int count = 1) {
-        for (int i = 0; i < count; ++i) app->frame(0.02);
+        for (int i = 0; i < count; ++i) application().frame(0.02);
     }
     static Object& make(std::string name, Vec3 at = Vec3{0}) { return scene().addChild(std::move(name), at); }
     /// Its top is at y = 0.
@@ -135,6 +138,7 @@ TEST_F(Physics3D, AZoneHearsFlatTilesScrollThroughIt) {
 
 TEST_F(Physics3D, ARaySkipsWhereItStartsAndSeesThisFramesChanges) {
     std::vector<Object*> pieces;
+    pieces.reserve(5);
     for (int i = 0; i < 5; ++i) {
         pieces.push_back(&addSphereCollider(make("Piece", {i, 0, 0}).setLayer("Player"), 0.45f).object());
     }
@@ -150,10 +154,10 @@ TEST_F(Physics3D, QueriesMeetEachShapeAtItsSurface) {
     addBoxCollider3D(make("Box").setScale(Vec3{-2, 1, 0}).setLocalAngle(90), Vec3{1});
     Collider3D& capsule = addCapsuleCollider3D(make("Capsule", {5, 0, 0}), 0.5f, 3);
     const auto down = [](float x, float y) { return physics3d::raycast({{x, y, -10}, {0, 0, 1}}); };
-    EXPECT_THAT(down(0.4f, 0.9f)->normal, IsNear(Vec3(0, 0, -1), 1e-4f));
+    EXPECT_THAT(down(0.4f, 0.9f), Optional(Field(&Hit3D::normal, IsNear(Vec3(0, 0, -1), 1e-4f))));
     EXPECT_FALSE(down(0.6f, 0));
-    EXPECT_NEAR(down(5, 0.7f)->distance, 9.5f, 1e-4f);
-    EXPECT_NEAR(down(5, 1.3f)->distance, 9.6f, 1e-4f);
+    EXPECT_THAT(down(5, 0.7f), Optional(Field(&Hit3D::distance, FloatNear(9.5f, 1e-4f))));
+    EXPECT_THAT(down(5, 1.3f), Optional(Field(&Hit3D::distance, FloatNear(9.6f, 1e-4f))));
     EXPECT_THAT(physics3d::overlapSphere({5, 1.9f, 0}, 0.5f), ElementsAre(&capsule));
     EXPECT_TRUE(physics3d::overlapSphere({5.8f, 1.8f, 0}, 0.5f).empty());
 }
