@@ -51,14 +51,14 @@ public:
     double time() const { return time_; }
 
     /// Each of these takes one frame.
-    void down(Spot spot, int finger = 0);
-    void move(Spot spot, int finger = 0);
+    void down(const Spot& spot, int finger = 0);
+    void move(const Spot& spot, int finger = 0);
     void up(int finger = 0);
     void back();
     void type(std::string_view text);
     void tilt(Vec2 acceleration);
 
-    void tap(Spot spot);
+    void tap(const Spot& spot);
     /// Waits for a button to come within reach, scrolling to it if it is in a list, and taps it.
     void press(const std::string& name, double limit = 10);
     void press(ObjectArg object, double limit = 10);

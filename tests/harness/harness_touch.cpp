@@ -25,13 +25,13 @@ void Harness::deliverInput() {
     } while (application_ && !application_->inBackground() && !feed::drained());
 }
 
-void Harness::down(Spot spot, int finger) {
+void Harness::down(const Spot& spot, int finger) {
     fingers_[finger] = spot.point;
     feed::fingerDown(finger, spot.point);
     deliverInput();
 }
 
-void Harness::move(Spot spot, int finger) {
+void Harness::move(const Spot& spot, int finger) {
     if (fingers_.contains(finger)) fingers_[finger] = spot.point;
     feed::fingerMove(finger, spot.point);
     deliverInput();
@@ -60,7 +60,7 @@ void Harness::tilt(Vec2 acceleration) {
     deliverInput();
 }
 
-void Harness::tap(Spot spot) {
+void Harness::tap(const Spot& spot) {
     down(spot);
     up();
 }

@@ -126,7 +126,7 @@ private:
         game_.tap(buttons.empty() ? anywhere() : Spot(random_.pick(buttons)));
     }
 
-    void dragFrom(Spot start) {
+    void dragFrom(const Spot& start) {
         std::vector<Spot> path{start};
         for (int corners = random_.range(1, 5); corners > 0; --corners) {
             path.push_back(random_.chance(0.5f) ? anywhere() : onSomething());

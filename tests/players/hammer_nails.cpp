@@ -17,7 +17,7 @@ std::size_t setOnShow(const HammerNailController& toy) {
 /// Drives every nail of every set, going round from the set on show, and however far its nails are in already.
 PlayResult play(Harness& game) {
     const auto& toy = game.find<HammerNailController>();
-    const auto strike = [&](Spot spot) {
+    const auto strike = [&](const Spot& spot) {
         game.tap(spot);
         game.waitFor("the hammer", [&] { return toy.CanHammerClickAble; });
     };

@@ -34,7 +34,7 @@ protected:
     }
 
     Action note(std::string what) {
-        return [this, what] { story.push_back(what); };
+        return [this, what = std::move(what)] { story.push_back(what); };
     }
     std::vector<std::string> told() { return std::exchange(story, {}); }
 

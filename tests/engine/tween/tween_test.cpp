@@ -21,7 +21,7 @@ struct Lamp : Component {
 
 struct TweenTest : EngineTest {
     Action note(std::string text) {
-        return [this, text] { notes.push_back(text); };
+        return [this, text = std::move(text)] { notes.push_back(text); };
     }
     float x() const { return box->position().x; }
 

@@ -65,7 +65,7 @@ TEST_F(Blackboard, TheDusterStopsOnlyAtTheBoardsOwnControls) {
     launch("BlackBoard");
     press("DusterButton");
     Object& felt = *findObject("Felt");
-    const auto followsTo = [&](Spot spot) {
+    const auto followsTo = [&](const Spot& spot) {
         move(spot);
         frames(2);
         return distance(Spot(felt).point, spot.point) < 2;
