@@ -5,6 +5,11 @@ namespace fb {
 namespace {
 
 using namespace physics2d;
+using testing::Optional;
+
+MATCHER_P(Hits, name, "hits " + std::string(name)) {
+    return arg.object().name() == name;
+}
 
 float areaOf(const Outline& outline) {
     float area = 0;
@@ -66,8 +71,9 @@ TEST_F(Physics2D, RaysHitInOrderAndHonourTheirFilter) {
     addCapsuleCollider(make("Start"), {1, 3});
     addBoxCollider(make("Hidden", {9, 0}).setLayer("Ignore Raycast"), {1, 1});
 
-    std::vector<std::string> names;
     const std::vector<Hit2D> hits = raycastAll({0, 0}, {5, 0});
+    std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const Hit2D& hit : hits) names.push_back(hit.object().name());
     ASSERT_THAT(names, ElementsAre("Start", "Near", "Wire", "Far"));
     EXPECT_EQ(hits[0].distance, 0);
@@ -75,10 +81,10 @@ TEST_F(Physics2D, RaysHitInOrderAndHonourTheirFilter) {
     EXPECT_THAT(hits[1].normal, IsNear(Vec2(-1, 0), 1e-3f));
     EXPECT_THAT(hits[3].normal, IsNear(Vec2(-0.8f, -0.6f), 5e-3f));
 
-    EXPECT_EQ(raycast({0, 0}, {1, 0}, physics::unlimited, {.layers = Layer("Enemy")})->object().name(), "Far");
+    EXPECT_THAT(raycast({0, 0}, {1, 0}, physics::unlimited, {.layers = Layer("Enemy")}), Optional(Hits("Far")));
     EXPECT_FALSE(raycast({7, 0}, {1, 0}, physics::unlimited, {.triggers = false}));
     EXPECT_FALSE(linecast({1, 0}, {1.9f, 0}));
-    EXPECT_EQ(raycast({3, 0}, {0, 0}, 1)->object().name(), "Near");
+    EXPECT_THAT(raycast({3, 0}, {0, 0}, 1), Optional(Hits("Near")));
     EXPECT_FALSE(raycast({1.5f, 0}, {0, 0}, 1));
 }
 

@@ -11,7 +11,7 @@ TEST(ShapeCutting, ADownwardLineLeavesTheFirstSideOnItsLeftWithThePictureInPlace
     FlatMesh mesh;
     for (const Vec2& corner : square) mesh.vertices.push_back({.position = {corner, 0}, .uv = (corner + 1.f) / 2.f});
     const auto halves = FlatConvexPolygonMeshCutter::Cut({0.5f, 2}, {0.5f, -2}, mesh);
-    ASSERT_FALSE(halves.DidNotCut());
+    if (!halves.firstSideMesh || !halves.secondSideMesh) FAIL() << "The line left the square whole";
     EXPECT_EQ(halves.firstSideMesh->vertices.size(), 4u);
     for (const PaintVertex& vertex : halves.firstSideMesh->vertices) {
         EXPECT_LT(vertex.position.x, 0.51f);
@@ -78,7 +78,7 @@ TEST_F(Cutting, AMissAnErrorAndASliverAllEndInAReload) {
 TEST_F(Cutting, CuttingIntoTwoLeavesTheSourceWhole) {
     const auto sides = SpriteCutter::Cut({{0, 2}, {0, -2}, shape(), true, ObjectCreationMode::CUT_INTO_TWO});
     frames(2);
-    ASSERT_TRUE(sides);
+    if (!sides) FAIL() << "The shape was not cut";
     EXPECT_EQ(sides->firstSideObject->name(), "melon_firstSide");
     EXPECT_TRUE(sides->secondSideObject->get<FlatMeshRenderer>());
     EXPECT_TRUE(collidersOf(*sides->secondSideObject).empty());

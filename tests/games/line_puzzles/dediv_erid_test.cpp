@@ -15,6 +15,8 @@ namespace {
 
 using testing::AnyOf;
 using testing::ElementsAre;
+using testing::Field;
+using testing::Optional;
 
 /// Level 3 is a full 3 x 3 board that starts in the middle, at cell 4.
 struct DedivErid : GameTest {
@@ -39,7 +41,7 @@ struct DedivErid : GameTest {
 };
 
 TEST(DedivEridFiles, TheStartComesFirstAndMalformedTextIsNoLevel) {
-    EXPECT_THAT(parseLevel("3, 2, 0,1,2,\n5, 17, 4").value().blocks, ElementsAre(4, 0, 1, 2, 5));
+    EXPECT_THAT(parseLevel("3, 2, 0,1,2,\n5, 17, 4"), Optional(Field(&LevelFile::blocks, ElementsAre(4, 0, 1, 2, 5))));
     for (const char* text : {"", "3,2", "3,2,0,1,", "3,2,x,1", "0,2,0", "3,2,0,6", "99999,99999,0"}) {
         EXPECT_FALSE(parseLevel(text)) << text;
     }
@@ -51,10 +53,11 @@ TEST_F(DedivErid, EveryPackIsWholeAndCoversAllSizeBandsInPlay) {
         std::set<int> bands;
         int position = 0;
         for (const int number : default_records::dedivErid().Level) {
-            const LevelFile level = readLevel(folder, number).value();
-            EXPECT_TRUE(std::ranges::is_permutation(level.blocks, level.solution));
-            EXPECT_EQ(level.blocks.front(), level.solution.front());
-            if (position++ < 210) bands.insert(SizeTable().bandOf(static_cast<int>(level.blocks.size())).threshold);
+            const std::optional<LevelFile> level = readLevel(folder, number);
+            if (!level) FAIL() << "Level " << number << " of " << folder << " cannot be read";
+            EXPECT_TRUE(std::ranges::is_permutation(level->blocks, level->solution));
+            EXPECT_EQ(level->blocks.front(), level->solution.front());
+            if (position++ < 210) bands.insert(SizeTable().bandOf(static_cast<int>(level->blocks.size())).threshold);
         }
         EXPECT_EQ(bands.size(), 9u) << folder;
     }

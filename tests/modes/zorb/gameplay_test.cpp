@@ -10,13 +10,16 @@ namespace {
 
 using Zorb = ZorbTest;
 using settings::getInt;
+using testing::FloatNear;
+using testing::Optional;
+using testing::ResultOf;
 
 const Spot farOutside = atScreen(300, 1500);
 
 TEST(ZorbPath, ReadsCurvesAndRejectsWhatIsMalformed) {
     EXPECT_EQ(parsePath("M0 0 L10 0 10 10Z"), (Path{{0, 0}, {10, 0}, {10, 10}, {0, 0}}));
-    EXPECT_NEAR(lengthOf(*parsePath("O50 50 10 10")), 20 * pi, 0.1);
-    EXPECT_EQ(boundsOf(*parsePath("M0 0 Q10 -20 20 0")), (Rect{{0, -10}, {20, 0}}));
+    EXPECT_THAT(parsePath("O50 50 10 10"), Optional(ResultOf(lengthOf, FloatNear(20 * pi, 0.1f))));
+    EXPECT_THAT(parsePath("M0 0 Q10 -20 20 0"), Optional(ResultOf(boundsOf, Rect{{0, -10}, {20, 0}})));
     EXPECT_EQ(spread({{0, 0}, {1, 0}, {8, 0}}, 3), (Path{{0, 0}, {4, 0}, {8, 0}}));
     for (const char* text : {"", "M1 1", "L1 1 2 2", "M0 0 L5", "M0 0 X1 1", "M0 0 L1 1Z 4", "M0 0 L1 1 M2 2"}) {
         EXPECT_FALSE(parsePath(text)) << text;
@@ -96,9 +99,11 @@ TEST_F(Zorb, APieceMayBeDrawnInAnotherShapeButNotInAnotherPlace) {
                  {16, "M8 70 L92 70", false}};
     for (const auto& [position, path, wins] : cases) {
         begin(position);
-        const Path drawn = *parsePath(path);
+        const std::optional<Path> drawn = parsePath(path);
+        if (!drawn) FAIL() << "Unreadable path " << path;
         std::vector<Spot> stroke;
-        for (const Vec2& point : drawn) stroke.push_back(atWorld(onStage(point) * Canvas::worldUnitsPerPixel));
+        stroke.reserve(drawn->size());
+        for (const Vec2& point : *drawn) stroke.push_back(atWorld(onStage(point) * Canvas::worldUnitsPerPixel));
         drag(stroke, 0.8);
         EXPECT_EQ(level().isLevelDone, wins) << level().level_name << ": " << path;
     }
