@@ -12,6 +12,7 @@ PlayResult traceShape(Harness& game) {
     game.down(atWorld(shape.outline().front()));
     for (const auto& stretch : shape.stretches) {
         std::vector<Spot> path;
+        path.reserve(stretch.size());
         for (const Vec2& point : stretch) path.push_back(atWorld(point));
         game.slide(path, 1);
         if (&stretch == &shape.stretches[1]) game.markMidPlay();

@@ -114,6 +114,7 @@ TEST_F(ObjectTest, HandlesEmptyAtTheEndOfTheFrameAndStayEmpty) {
 TEST_F(ObjectTest, SiblingsDestroyedTogetherLeaveTheOthersInOrder) {
     Object& shelf = scene().addChild("shelf");
     std::vector<Ref<Object>> row;
+    row.reserve(6);
     for (int i = 0; i < 6; ++i) row.emplace_back(shelf.addChild(fmt::format("{}", i)));
     Object& nested = row[1]->addChild("nested");
     nested.addChild("deep");

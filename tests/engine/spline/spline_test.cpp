@@ -39,6 +39,7 @@ TEST_F(Splines, PercentsCountControlPointsAndTravelCountsLength) {
 
 TEST_F(Splines, ASmoothClosedSplineRoundsOffItsPoints) {
     std::vector<Vec2> points;
+    points.reserve(12);
     for (int i = 0; i < 12; ++i) points.push_back(direction(30 * i));
     EXPECT_NEAR(make({.points = points, .smooth = true, .closed = true}).length(), 2 * pi, 0.01f);
 }
