@@ -21,7 +21,8 @@ PlayResult smashPane(Harness& game) {
     game.wait(0.4);
     for (int taps = 0; taps < 40 && toy.StopFortherSpown; ++taps) {
         const auto pieces = findComponents<GlassCollider>();
-        game.tap(atWorld(pieces.at(taps * 7 % pieces.size())->object().position()));
+        if (pieces.empty()) return PlayResult::Failed;
+        game.tap(atWorld(pieces.at(static_cast<std::size_t>(taps) * 7 % pieces.size())->object().position()));
         game.wait(0.3);
         if (taps == 11) game.markMidPlay();
     }

@@ -18,7 +18,8 @@ protected:
 
     Color at(Vec2 point) const {
         const Int2 pixel = Camera::main().worldToScreen(point) * pictureScale;
-        const std::uint8_t* bytes = &shot.rgb.at(3 * ((shot.height - 1 - pixel.y) * shot.width + pixel.x));
+        const int index = (shot.height - 1 - pixel.y) * shot.width + pixel.x;
+        const std::uint8_t* bytes = &shot.rgb.at(3 * static_cast<std::size_t>(index));
         return rgb(bytes[0] << 16 | bytes[1] << 8 | bytes[2]);
     }
     void draw() { shot = host.picture(pictureScale); }

@@ -40,7 +40,8 @@ protected:
 
     std::string at(float x, float y) const {
         const Int2 pixel = Camera::main().worldToScreen(Vec2(x, y)) / screen::size() * Vec2(frameSize);
-        const std::uint8_t* rgb = &shot.rgb.at(3 * ((frameSize.y - 1 - pixel.y) * frameSize.x + pixel.x));
+        const int index = (frameSize.y - 1 - pixel.y) * frameSize.x + pixel.x;
+        const std::uint8_t* rgb = &shot.rgb.at(3 * static_cast<std::size_t>(index));
         return fmt::format("{:x}{:x}{:x}", (rgb[0] + 9) / 17, (rgb[1] + 9) / 17, (rgb[2] + 9) / 17);
     }
 
@@ -78,7 +79,9 @@ TEST_F(Drawing, InterleavedTexturesShareDrawCallsWithoutChangingWhatIsOnTop) {
     const Sprite slab = square();
     const Sprite picture = square();
     for (int tile = 0; tile < 60; ++tile) {
-        const Vec2 place(tile % 6 * 1.7f - 4.25f, tile / 6 * 1.7f - 8);
+        const int column = tile % 6;
+        const int row = tile / 6;
+        const Vec2 place(column * 1.7f - 4.25f, row * 1.7f - 8);
         addSprite(scene(), slab, {.at = place, .width = 1.6f, .color = blue});
         addSprite(scene(), picture, {.at = place, .color = green});
         addWorldText(scene(), "12", {.at = place});
