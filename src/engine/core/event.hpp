@@ -50,9 +50,9 @@ public:
         const Tracked& lifetime = subscriptionLifetime(owner);
         const Tracked& subscriber = deref(owner);
         if constexpr (std::is_member_function_pointer_v<Listener>) {
-            add({callback(owner, listener, fixed...), lifetime, &subscriber, true});
+            add({callback(owner, listener, std::move(fixed)...), lifetime, &subscriber, true});
         } else {
-            add({adapt(std::move(listener), fixed...), lifetime, &subscriber, true});
+            add({adapt(std::move(listener), std::move(fixed)...), lifetime, &subscriber, true});
         }
     }
 
@@ -121,9 +121,12 @@ private:
         if constexpr (sizeof...(Fixed) == 0 && std::is_invocable_v<Listener&, Args...>) {
             return listener;
         } else if constexpr (std::is_invocable_v<Listener&, const Fixed&..., Args...>) {
-            return [listener = std::move(listener), fixed...](Args... args) mutable { listener(fixed..., args...); };
+            return [listener = std::move(listener), ... fixed = std::move(fixed)](Args... args) mutable {
+                listener(fixed..., args...);
+            };
         } else {
-            return [listener = std::move(listener), fixed...](Args...) mutable { listener(fixed...); };
+            return
+                [listener = std::move(listener), ... fixed = std::move(fixed)](Args...) mutable { listener(fixed...); };
         }
     }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace fb {
@@ -78,8 +79,11 @@ private:
 /// The thing itself, whether it is given by reference, pointer or handle.
 template <class T>
 T& deref(T& target) {
-    return target;
+    return target; // NOLINT(bugprone-return-const-ref-from-parameter): a temporary is taken by the deleted form below
 }
+/// A temporary would be gone before the reference to it is used.
+template <class T>
+void deref(const T&& target) = delete;
 template <class T>
 T& deref(T* target) {
     return *Ref<T>(target);
@@ -93,7 +97,7 @@ T& deref(Ref<T> target) {
 template <class Target, class Method, class... Fixed>
     requires std::is_member_function_pointer_v<Method>
 auto callback(Target&& target, Method method, Fixed... fixed) {
-    return [self = Ref(&deref(target)), method, fixed...](auto&&... given) {
+    return [self = Ref(&deref(target)), method, ... fixed = std::move(fixed)](auto&&... given) {
         if (!self) return;
         if constexpr (std::is_invocable_v<Method, decltype(*self), const Fixed&..., decltype(given)...>) {
             ((*self).*method)(fixed..., given...);

@@ -67,7 +67,7 @@ public:
     Tween onComplete(Action action) const;
     template <class Target, class Method, class... Fixed>
     Tween onComplete(Target&& target, Method method, Fixed... fixed) const {
-        return onComplete(callback(target, method, fixed...));
+        return onComplete(callback(target, method, std::move(fixed)...));
     }
 
     /// Stops for good, where it is.

@@ -90,20 +90,20 @@ template <class Thing, class Get, class Set, class T>
 Tween to(Thing&& thing, Get get, Set set, T to, float duration) {
     using Value = std::decay_t<std::invoke_result_t<Get, decltype(*handleTo(thing))>>;
     const auto read = [get](auto& self) { return std::invoke(get, self); };
-    const auto write = [set](auto& self, Value value) { std::invoke(set, self, value); };
+    const auto write = [set](auto& self, const Value& value) { std::invoke(set, self, value); };
     return start(property<Value>(handleTo(thing), read, write), pack(Value(to)), duration);
 }
 
 /// The same for a field: `tween::to(particles, &ParticleSystem::playbackSpeed, 3.5f, 1)`.
 template <class Thing, class Value, class Owner>
-Tween to(Thing&& thing, Value Owner::* field, std::type_identity_t<Value> end, float duration) {
+Tween to(Thing&& thing, Value Owner::* field, const std::type_identity_t<Value>& end, float duration) {
     return to(thing, field, [field](Owner& self, Value value) { self.*field = value; }, end, duration);
 }
 
 /// Hands each value between two to `apply`, for as long as the target lives.
 template <class T, class Apply>
-Tween value(Target target, T from, std::type_identity_t<T> to, float duration, Apply apply) {
-    const auto write = [apply](Vec4 value) mutable { apply(unpack<T>(value)); };
+Tween value(Target target, T from, const std::type_identity_t<T>& to, float duration, Apply apply) {
+    const auto write = [apply = std::move(apply)](Vec4 value) mutable { apply(unpack<T>(value)); };
     return start({target, [from] { return pack(from); }, write}, pack(to), duration);
 }
 
