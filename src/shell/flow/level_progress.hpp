@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/core.hpp"
 
@@ -52,10 +53,10 @@ class SingleLevelProgress : public LevelProgress {
 public:
     static inline Ref<Self> Instance;
 
-protected:
-    using LevelProgress::LevelProgress;
-
 private:
+    friend Self;
+    explicit SingleLevelProgress(Rules rules) : LevelProgress(std::move(rules)) {}
+
     void awake() override {
         if (Instance) return object().destroy();
         Instance = static_cast<Self&>(*this);

@@ -19,6 +19,9 @@ protected:
     void awake() override { instance = static_cast<T&>(*this); }
 
 private:
+    friend T;
+    Singleton() = default;
+
     static inline Ref<T> instance;
 };
 
