@@ -248,6 +248,7 @@ std::vector<Template> lastResortLogs() {
 
 std::vector<Template> appleTemplates() {
     std::vector<Template> apples;
+    apples.reserve(fruits.size());
     for (const Fruit& fruit : fruits)
         apples.push_back({"Apple", [fruit](Object& object) { buildApple(object, fruit); }});
     return apples;

@@ -38,6 +38,7 @@ DragCrack& addNeedle(Object& scene) {
 
 void addShapeButtons(Canvas& hud, CrackGame& game) {
     std::vector<Sprite> icons;
+    icons.reserve(shapeNames.size());
     for (const char* name : shapeNames) icons.emplace_back(fmt::format("dalgona/{}", name));
     Object& shelf = addBox(hud, "Shelf", {.at = {0, 304}, .anchor = anchor::bottom});
     const Place place{.at = {0, -14}, .size = {1040, 170}};

@@ -71,6 +71,7 @@ void addReadouts(Canvas& canvas, FigetSpinnerControl& spinner) {
 
 void addSkins(Canvas& canvas, FigetSpinnerControl& spinner) {
     std::vector<Sprite> icons;
+    icons.reserve(skins.size());
     for (const char* skin : skins) icons.emplace_back(fmt::format("fidget_spinner/{}_icon", skin));
     auto& row = kit::choiceRow(canvas, "Skin", {.pictures = icons, .key = skinKey});
     row.picked.subscribe(spinner, &FigetSpinnerControl::setFigetImage);

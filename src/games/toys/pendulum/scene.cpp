@@ -14,6 +14,8 @@ namespace fb::pendulum {
 namespace {
 
 constexpr int ballCount = 5;
+/// The one that hangs at the centre, with as many balls on either side.
+constexpr int middleBall = ballCount / 2;
 constexpr float ballRadius = 0.5f;
 /// With a hair's gap between them, the balls pass a blow on one pair at a time.
 constexpr float ballPitch = 2 * ballRadius + 0.01f;
@@ -69,7 +71,7 @@ void buildCradle(Object& scene) {
         mesh::sphere(ballRadius).add(mesh::cylinder(0.1f, 0.16f, 0.03f, 12).move({0, ballRadius, 0}));
     for (int index = 0; index < ballCount; ++index) {
         const kit::Hue& hue = kit::brightHues.at(index);
-        addCradleBall(scene, ball, (index - ballCount / 2) * ballPitch, lerp(hue.main, hue.light, 0.3f));
+        addCradleBall(scene, ball, (index - middleBall) * ballPitch, lerp(hue.main, hue.light, 0.3f));
     }
 
     Object& toy = scene.addChild("Toy");

@@ -144,6 +144,7 @@ void addShapeBar(Canvas& hud, PopItScripts& toy) {
     toy.KnifeBarRect = addPlate(hud, "ShapeBar", place, {.color = kit::violet.lip, .radius = 48}).object();
     kit::label(toy.KnifeBarRect, "Title", "Pick a shape", {.at = {0, 118}, .size = {600, 60}}, {.size = 44});
     std::vector<Sprite> icons;
+    icons.reserve(shapes.size());
     for (const std::string shape : shapes) icons.push_back(picture(shape + "_icon"));
     auto& row = kit::choiceRow(toy.KnifeBarRect, "Shape",
                                {.pictures = icons, .key = shapeKey, .place = {.size = {1030, 170}}, .silent = true});
@@ -230,7 +231,9 @@ void buildGallery(Object& scene) {
     Canvas& canvas = addCanvas(scene, "Gallery");
     kit::pill(canvas, "Title", "Pick a shape", kit::topCentre, {.hue = kit::cream});
     for (int index = 0; index < std::ssize(shapes); ++index) {
-        const Place place{.at = {index % 2 * 480.f - 240, 400 - index / 2 * 460.f}, .size = {440, 440}};
+        const int column = index % 2;
+        const int row = index / 2;
+        const Place place{.at = {column * 480.f - 240, 400 - row * 460.f}, .size = {440, 440}};
         Button& shape = kit::pressable(addImage(canvas, shapes[index], picture(shapes[index]), place).object());
         shape.onClick([index] {
             settings::setInt(shapeKey, index);

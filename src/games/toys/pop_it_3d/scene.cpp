@@ -16,6 +16,8 @@ namespace {
 using mesh::Outline;
 
 constexpr int rowCount = 7;
+/// The row through the middle of the toy, with as many rows on either side.
+constexpr int middleRow = rowCount / 2;
 constexpr float pitch = 0.38f;
 constexpr float bubbleRadius = 0.155f;
 constexpr float thickness = 0.16f;
@@ -143,7 +145,7 @@ void buildModel(Object& model, const Outline& outline) {
 
     std::vector<Outline> holes;
     for (int row = 0; row < rowCount; ++row) {
-        const float z = (row - rowCount / 2) * pitch;
+        const float z = (row - middleRow) * pitch;
         const std::vector<Vec2> spots = fitRow(outline, z);
         if (spots.empty()) continue;
         const SharedMesh bubble = striped(bubbleMesh(), z);
@@ -167,6 +169,7 @@ void addControls(Canvas& hud, PopitTreeDGameController& toy) {
         .onClick(toy, &PopitTreeDGameController::RotateFunofShape);
 
     std::vector<Sprite> icons;
+    icons.reserve(shapes.size());
     for (const Shape& shape : shapes) icons.emplace_back(std::string("pop_it_3d/") + shape.name);
     toy.ButtonRect = kit::swapRow(hud, icons);
     for (int index = 0; index < std::ssize(shapes); ++index) {

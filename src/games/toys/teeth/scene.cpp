@@ -39,6 +39,7 @@ void buildMouth(Object& object, const std::string& animal) {
 
 void addMouthButtons(Canvas& hud, TheethMainScripts& toy) {
     std::vector<Sprite> icons;
+    icons.reserve(animals.size());
     for (const std::string animal : animals) icons.emplace_back("teeth/" + animal);
     toy.ButtonRect = kit::swapRow(hud, icons);
     for (int index = 0; index < std::ssize(animals); ++index) {
