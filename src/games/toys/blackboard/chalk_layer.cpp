@@ -23,7 +23,7 @@ Rect areaOfTile(std::size_t index) {
 float grainAt(Int2 pixel) {
     constexpr int side = 128;
     static const auto grain = [] {
-        std::array<float, side * side> values;
+        std::array<float, std::size_t{side} * side> values;
         Random random(1);
         for (float& value : values) value = random.value();
         return values;
@@ -95,7 +95,11 @@ void ChalkLayer::lateUpdate() {
         line->object().require<LineRendParent>().setEnabled(false);
         return true;
     });
-    if (wiped_) repaint(*std::exchange(wiped_, std::nullopt));
+    if (wiped_) {
+        const Rect area = *wiped_;
+        wiped_.reset();
+        repaint(area);
+    }
 }
 
 void ChalkLayer::repaint(const Rect& area) {

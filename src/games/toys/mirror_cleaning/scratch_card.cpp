@@ -7,6 +7,9 @@
 #include "games/toys/mirror_cleaning/mirror.hpp"
 #include "kit/showing.hpp"
 
+#include <optional>
+#include <stdexcept>
+
 namespace fb::mirror_cleaning {
 
 void ScratchCard::awake() {
@@ -38,13 +41,16 @@ void ScratchCard::Init() {
 }
 
 void ScratchCard::GetScratchBounds() {
-    if (const auto* renderer = Surface->get<Renderer>()) {
-        area_ = renderer->localBounds().value();
-        imageSize = manager->ScratchSurfaceSprite.pixelSize();
-    } else {
+    const auto* renderer = Surface->get<Renderer>();
+    if (!renderer) {
         area_ = Surface->rect().local();
         imageSize = area_.size();
+        return;
     }
+    const std::optional<Rect> bounds = renderer->localBounds();
+    if (!bounds) throw std::logic_error("The scratch surface's renderer draws nothing to scratch");
+    area_ = *bounds;
+    imageSize = manager->ScratchSurfaceSprite.pixelSize();
 }
 
 void ScratchCard::ResetMaskTexture() {

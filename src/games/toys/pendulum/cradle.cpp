@@ -8,8 +8,9 @@ namespace fb::pendulum {
 
 void SpringDragger::grab(Camera& camera, Vec3 axes) {
     constexpr float reach = 100;
-    const auto hit = physics3d::raycast(camera.screenToRay(input::position()), reach);
-    Body3D* body = hit ? hit->collider->body() : nullptr;
+    const std::optional<Hit3D> hit = physics3d::raycast(camera.screenToRay(input::position()), reach);
+    if (!hit) return;
+    Body3D* body = hit->collider->body();
     if (!body || body->isKinematic() || holding_.running()) return;
 
     SpringJoint3D& link = joint();
