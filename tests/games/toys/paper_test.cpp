@@ -20,8 +20,8 @@ TEST_F(PaperToy, TheSheetFollowsTheFingerAndBendsTowardsIt) {
     const auto& sheet = find<SheetRenderer>();
     drag({atWorld(2, 5), atWorld(2, 4)});
     EXPECT_NEAR(sheet.object().position().y, 1, 0.01f);
-    EXPECT_NEAR(sheet.paperMaterial._Distortion.x, 0.2f, 0.01f);
-    EXPECT_NEAR(sheet.paperMaterial._Distortion.y, 0.3f, 0.01f);
+    EXPECT_NEAR(sheet.paperMaterial.distortion.x, 0.2f, 0.01f);
+    EXPECT_NEAR(sheet.paperMaterial.distortion.y, 0.3f, 0.01f);
     wait(3);
     EXPECT_FALSE(find<Paper>().isCrushed());
     EXPECT_EQ(sheet.sprite, Sprite("paper/sheet"));

@@ -40,7 +40,7 @@ std::vector<int> gridTriangles() {
 
 } // namespace
 
-PaintVertex bend(PaintVertex flat, Vec4 distortion) {
+PaintVertex bend(const PaintVertex& flat, Vec4 distortion) {
     const Vec2 pull = clampLength(Vec2{distortion}, 0.45f);
     const Vec2 fromMiddle = flat.uv * 2.f - 1.f;
     const Vec2 sag = fromMiddle * fromMiddle;
@@ -55,7 +55,7 @@ void SheetRenderer::draw(Painter& painter) {
     for (int row = 0; row <= cells; ++row) {
         for (int column = 0; column <= cells; ++column) {
             const Vec2 uv = Vec2{column, row} / float{cells};
-            face.push_back(paperMaterial.shader({Vec3{(uv - 0.5f) * drawnSize(), 0}, uv}, paperMaterial._Distortion));
+            face.push_back(paperMaterial.shader({Vec3{(uv - 0.5f) * drawnSize(), 0}, uv}, paperMaterial.distortion));
             shadow.push_back({face.back().position + shadowOffset, uv, colors::black.withAlpha(0.22f)});
         }
     }
@@ -83,7 +83,7 @@ void Paper::update() {
     if (touch.phase != input::Phase::Moved || !held_) return;
 
     object().setPosition(keptOnScreen(Vec2{object().position()} + point - touchStartPos));
-    sheet_->paperMaterial._Distortion = {(point - Vec2{object().position()}) * bendPerUnit, 0, 0};
+    sheet_->paperMaterial.distortion = {(point - Vec2{object().position()}) * bendPerUnit, 0, 0};
     touchStartPos = point;
 }
 
@@ -104,7 +104,7 @@ void Paper::onTriggerEnter(Collider2D& other) {
 void Paper::CrushPaper() {
     sheet_->sprite = crushedPaperSprite;
     paperCollider->setEnabled(false);
-    sheet_->paperMaterial._Distortion = Vec4{0};
+    sheet_->paperMaterial.distortion = Vec4{0};
     crushed_ = true;
     held_ = false;
 }

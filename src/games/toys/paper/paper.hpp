@@ -13,14 +13,15 @@ namespace fb::paper {
 inline constexpr std::string_view crusherTag = "Crusher";
 
 /// Gives the place and the shade of one point of a sheet, from where it lies when the sheet is flat.
-using Shader = PaintVertex (*)(PaintVertex flat, Vec4 distortion);
+using Shader = PaintVertex (*)(const PaintVertex& flat, Vec4 distortion);
 
 /// Curls the sheet towards the side on which it is held.
-PaintVertex bend(PaintVertex flat, Vec4 distortion);
+PaintVertex bend(const PaintVertex& flat, Vec4 distortion);
 
 struct SheetMaterial {
     Shader shader = nullptr;
-    Vec4 _Distortion{0};
+    /// The material's "_Distortion": how far, and which way, the finger pulls the sheet.
+    Vec4 distortion{0};
 };
 
 /// A sprite that is drawn through its material's shader, above its own shadow.
