@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 
 namespace fb {
@@ -113,7 +114,10 @@ int Data::integer(int least, int most) const {
 
 float Data::number() const {
     if (!isNumber()) fail("must be a number");
-    return node_->value->get<float>();
+    // One beyond a float's range would become infinite, and no length, time or count of the game can be that.
+    const double value = node_->value->get<double>();
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) fail("is too large a number");
+    return static_cast<float>(value);
 }
 
 std::string Data::text() const {

@@ -48,7 +48,8 @@ TEST(Assets, APaintedTextureCountsItsChangesAndKeepsItsPixels) {
 }
 
 const Data level = Data::parse(R"({"shots": 3, /* a remark */ "walls": [{"at": [1, 2.5], "kind": "ice"}],
-                                   "grid": [[1, 2], [3]], "huge": 4294967297})",
+                                   "grid": [[1, 2], [3]], "huge": 4294967297,
+                                   "rest": 37777777777777777777777777777777777777777.4})",
                                "1.json");
 
 TEST(Data, ReadsTypedValuesAndFallbacks) {
@@ -67,6 +68,7 @@ TEST(Data, ErrorsNameTheFileAndTheField) {
         {[] { level["walls"][0]["at"].ivec2(); }, "walls[0].at[1] must be a whole number"},
         {[] { level["shots"].integer(5, 9); }, "shots must be from 5 to 9"},
         {[] { level["huge"].integer(); }, "huge must be from"},
+        {[] { level.get("rest", 0.f); }, "1.json: rest is too large a number"},
         {[] { level.get("shots", "none"); }, "shots must be a text"},
         {[] { level["walls"][0]["kind"].choice<int>({{"wood", 1}}); }, "kind must be one of: wood"},
         {[] { Data::parse("{", "2.json"); }, "2.json"},
