@@ -1,6 +1,9 @@
+#include "engine/assets/asset_error.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/ui/text.hpp"
 #include "games/board/grid_clear/game_play.hpp"
 #include "games/board/grid_clear/help.hpp"
+#include "games/board/grid_clear/saved_game.hpp"
 #include "games/board/grid_clear/score.hpp"
 #include "games/board/grid_clear/screen_host.hpp"
 #include "harness/game_test.hpp"
@@ -72,6 +75,39 @@ TEST(GridClearRules, PointsAndBombsFollowTheirTables) {
         if (isBombDue(move)) moves.push_back(move);
     }
     EXPECT_EQ(moves, (std::vector{5, 10, 14, 18, 22, 26, 30, 33, 36, 39, 42, 45, 48, 50, 52}));
+}
+
+TEST(GridClearBoardTemplate, OneThatNoSaveCouldBeReadFromIsAnErrorThatNamesTheFile) {
+    constexpr auto path = "grid_clear/data/BoardTemplate.xml";
+    const std::string shipped = assets::text(path);
+    EXPECT_EQ(checkBoardTemplate(shipped, path), shipped);
+
+    const auto without = [&](const std::string& cut) {
+        std::string text = shipped;
+        const std::size_t at = text.find(cut);
+        EXPECT_NE(at, std::string::npos) << cut;
+        return text.erase(at, cut.size());
+    };
+    const auto with = [&](const std::string& after, const std::string& added) {
+        std::string text = shipped;
+        return text.insert(text.find(after) + after.size(), added);
+    };
+    const std::vector<std::string> damaged{
+        without("<Score>0</Score>"),
+        without("<ModeName>ADVANCE</ModeName>"),
+        without("<MovesCount>0</MovesCount>"),
+        without("<RemainingTime>60</RemainingTime>"),
+        without("<GridClearBlockData/>"),
+        with("<GridClearBlockData", "><Row>-1</Row></GridClearBlockData><Ignored"),
+        with("<PlacedBombs", "><Bomb/></PlacedBombs><Ignored"),
+        "",
+        "<Board><Score>",
+    };
+    for (const std::string& text : damaged) {
+        EXPECT_THAT([&] { checkBoardTemplate(text, path); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(path)))
+            << text;
+    }
 }
 
 TEST_F(GridClear, AWholeGameStoresTheBestAndCanBeReplayed) {

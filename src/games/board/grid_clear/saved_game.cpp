@@ -1,5 +1,6 @@
 #include "games/board/grid_clear/saved_game.hpp"
 
+#include "engine/assets/asset_error.hpp"
 #include "engine/assets/assets.hpp"
 #include "engine/core/lifecycle.hpp"
 #include "engine/core/strings.hpp"
@@ -23,6 +24,11 @@ constexpr std::array requiredElements{"ModeName",        "ShapeInfo",           
 /// A stored board beyond this is damaged, and is not built.
 constexpr std::size_t longestSide = 64;
 constexpr int mostMoves = INT_MAX / 2;
+
+/// The template holds these too: the time that a timed game restores with is the template's own.
+constexpr std::array templateElements{"RemainingTime"};
+/// The elements of the template that a save writes its board and its bombs into.
+constexpr std::array filledElements{"GridClearBlockData", "PlacedBombs"};
 
 std::string progressKey() {
     return "GameProgress" + nameOf(currentMode());
@@ -60,17 +66,41 @@ bool canBeRestored(const PreviousSessionData& data) {
 
 } // namespace
 
+std::string checkBoardTemplate(std::string text, std::string_view path) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_string(text.c_str());
+    if (!parsed) throw AssetError(fmt::format("{} is not XML: {}", path, parsed.description()));
+    const pugi::xml_node root = document.document_element();
+    const auto require = [&](const char* name) {
+        const pugi::xml_node element = root.child(name);
+        if (element.empty()) throw AssetError(fmt::format("{} has no <{}>", path, name));
+        return element;
+    };
+    std::ranges::for_each(requiredElements, require);
+    std::ranges::for_each(templateElements, require);
+    for (const char* name : filledElements) {
+        if (require(name).find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; })) {
+            throw AssetError(fmt::format("{} has elements in <{}>, where a save writes its own", path, name));
+        }
+    }
+    return text;
+}
+
 void GameProgressManager::awake() {
     if (!Instance) Instance = this;
+    // Without a template no game is saved; one that is there must be one that a save can be written from.
+    if (assets::exists(boardTemplate)) {
+        boardTemplateText_ = checkBoardTemplate(assets::text(boardTemplate), boardTemplate);
+    }
     lifecycle::pauseChanged->subscribe(*this, [this](bool paused) {
         if (paused && !isDoomed()) SaveGame();
     });
 }
 
 void GameProgressManager::SaveGame() const {
-    if (!assets::exists(boardTemplate)) return;
+    if (boardTemplateText_.empty()) return;
     pugi::xml_document document;
-    if (!document.load_string(assets::text(boardTemplate).c_str())) {
+    if (!document.load_string(boardTemplateText_.c_str())) {
         log::error("Failed to parse BoardTemplate XML.");
         return;
     }

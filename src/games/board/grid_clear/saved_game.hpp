@@ -28,6 +28,10 @@ struct PreviousSessionData {
     int movesCount = 0;
 };
 
+/// The board template that every save is written from, as read from the file at the path. Throws an `AssetError` that
+/// names the path unless a save written from it can be read back.
+std::string checkBoardTemplate(std::string text, std::string_view path);
+
 /// Stores the game as XML whenever the application pauses, for the next play screen to take up.
 class GameProgressManager : public Component {
 public:
@@ -44,6 +48,8 @@ public:
 
 private:
     void awake() override;
+
+    std::string boardTemplateText_;
 };
 
 } // namespace fb::grid_clear
