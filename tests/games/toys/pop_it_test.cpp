@@ -132,17 +132,25 @@ TEST_F(PopIt, ADirectPopCountsOnlyABubble) {
     EXPECT_FALSE(bubble.child(0).isActive());
 }
 
-TEST(PopItBoardFile, ABubbleOfAColourWithoutPicturesIsAnErrorThatNamesTheFile) {
+TEST_F(PopIt, ABubbleOfAColourWithoutPicturesIsAnErrorThatNamesTheBoardFile) {
     for (const std::string_view colour : bubbleColours) {
         EXPECT_TRUE(assets::exists(fmt::format("pop_it/dome_{}", colour))) << colour;
         EXPECT_TRUE(assets::exists(fmt::format("pop_it/dimple_{}", colour))) << colour;
     }
-    const Data rows =
-        Data::parse(R"([{"colour": "mint"}, {"colour": "miNt"}, {"colour": 7}])", "pop_it/levels/heart.json");
-    EXPECT_EQ(bubbleColour(rows[0]["colour"]), "mint");
-    for (const int row : {1, 2}) {
-        EXPECT_THAT([&] { bubbleColour(rows[row]["colour"]); },
-                    testing::ThrowsMessage<AssetError>(testing::HasSubstr("pop_it/levels/heart.json")));
+    launch("PopitGame");
+    Object& card = *toy().myPrees->current().PopShame;
+    const auto layout = [](std::string_view colour) {
+        return Data::parse(
+            fmt::format(R"({{"pitch": 120, "rows": [{{"y": 30, "colour": {}, "x": [-60, 60]}}]}})", colour),
+            "pop_it/levels/heart.json");
+    };
+    PopItCountsClass board;
+    addBubbles(card, layout(R"("mint")"), board);
+    EXPECT_EQ(board.PopitCounsTransform.size(), 2u);
+    for (const std::string_view colour : {R"("miNt")", R"("")", "7"}) {
+        EXPECT_THAT([&] { addBubbles(card, layout(colour), board); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr("pop_it/levels/heart.json")))
+            << colour;
     }
 }
 

@@ -29,6 +29,12 @@ inline constexpr std::array<std::string_view, 7> bubbleColours{"coral", "orange"
 /// the file, rather than a missing picture that names none.
 std::string bubbleColour(const Data& field);
 
+struct PopItCountsClass;
+
+/// Adds under `body` the bubbles that a board's layout lists, row by row, to `board`, and gives the object that holds
+/// them. A row of an unknown colour stops it with an error that names the layout's file.
+Object& addBubbles(Object& body, const Data& layout, PopItCountsClass& board);
+
 /// One bubble. Its second child is the dome, which shrinks away when a finger presses or crosses it.
 class RuntimeEventTrigger : public Component, public TouchHandler {
 public:

@@ -44,9 +44,9 @@ private:
     Ref<Image> shape_;
 };
 
-/// Adds the bubbles that a board's file lists, row by row, and gives the object that holds them.
-Object& addBubbles(Object& body, const std::string& name, PopItCountsClass& board) {
-    const Data layout = Data::load("pop_it/levels/" + name + ".json");
+} // namespace
+
+Object& addBubbles(Object& body, const Data& layout, PopItCountsClass& board) {
     const Vec2 size{layout["pitch"].number()};
     Object& bubbles = addBox(body, "Bubbles", {});
     // Apart from the bubbles, so that each of the two is drawn in one go.
@@ -67,6 +67,13 @@ Object& addBubbles(Object& body, const std::string& name, PopItCountsClass& boar
         }
     }
     return bubbles;
+}
+
+namespace {
+
+/// The bubbles of the board that the file pop_it/levels/<name>.json lays out.
+Object& addBubbles(Object& body, const std::string& name, PopItCountsClass& board) {
+    return addBubbles(body, Data::load("pop_it/levels/" + name + ".json"), board);
 }
 
 Object& addBoardCard(Canvas& table, PopItCountsClass& board, const std::string& name) {
