@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -64,6 +65,17 @@ void readAsTheGameDoes(const settings::Entries& entries) {
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A run that ends normally leaves no folder behind; one that is killed leaves its folder, named by its process.
+    // The name is made first, so that it outlives the handler.
+    (void)folder();
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(folder(), ignored);
+    });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input = fuzz::text(data, size);
