@@ -102,4 +102,13 @@ void writeContent(std::string_view path, std::string_view bytes) {
     writeFile(file->second, bytes);
 }
 
+std::string readContent(std::string_view path) {
+    const auto file = ownFiles.find(path);
+    if (file == ownFiles.end()) finding(fmt::format("{} has no private copy", path));
+    std::ifstream in(file->second, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in && !in.eof()) finding(fmt::format("{} cannot be read", file->second.string()));
+    return bytes;
+}
+
 } // namespace fb::fuzz

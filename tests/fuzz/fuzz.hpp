@@ -25,6 +25,8 @@ inline std::string text(const std::uint8_t* data, std::size_t size) {
 /// `writeContent` can replace while the game runs. Call it first, from `LLVMFuzzerInitialize`.
 void useOwnContent(int* argc, char*** argv, const std::vector<std::string>& paths);
 void writeContent(std::string_view path, std::string_view bytes);
+/// What a private copy holds now: before the first `writeContent`, the file as the content ships it.
+std::string readContent(std::string_view path);
 
 /// These are in the library fuzz_game. The whole game on the headless host, with a store in memory. It is made on first
 /// use and kept for the run.
