@@ -36,7 +36,7 @@ void removeEndedRuns(const fs::path& runs) {
 
 void writeFile(const fs::path& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), std::ssize(bytes));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file) finding(fmt::format("{} cannot be written", path.string()));
 }
 
