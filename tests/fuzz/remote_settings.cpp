@@ -1,6 +1,7 @@
 // The remote settings as a fetch delivers them: a JSON object of keys and their values, among them the runtime's own
 // settings, the switches and numbers that fill `AppConstants`, and the level-order and hub records as JSON texts.
-// The game starts with them, opens one of its games, and must end with the records in a form that it reads again.
+// The game starts with them, opens one of its games, and must end with the records in a form that it reads again. The
+// game opened is one whose level order the input carries, when it carries any, so that each order is played.
 #include "fuzz/fuzz.hpp"
 #include "harness/harness.hpp"
 #include "monetization/app/firebase_initialize.hpp"
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 using namespace fb;
 using namespace fb::monetization;
@@ -50,6 +53,16 @@ std::string saved(const std::string& input) {
     return path;
 }
 
+/// The games whose level order arrives under each key.
+constexpr std::pair<std::string_view, std::string_view> orderedGames[] = {
+    {"LevelsOrder", "Gameplay"},
+    {"LevelsOrderdedivErid19", "DedivEridPuzlle"},
+    {"LevelsorderBulletV022", "Level1"},
+    {"LevelsOrderVuzuVaDodev", "GameplayDraw"},
+    {"LevelsOrderVozazErediz", "VozazErediz"},
+    {"LevelsOrderZozevAdu", "ZozevAdu"},
+};
+
 const std::vector<std::string>& games() {
     static const std::vector<std::string> built = [] {
         std::vector<std::string> scenes = shell::tileScenes();
@@ -57,6 +70,18 @@ const std::vector<std::string>& games() {
         return scenes;
     }();
     return built;
+}
+
+/// A game whose level order the input names, or when it names none, any built game.
+std::string gameFor(const std::string& input) {
+    std::vector<std::string> ordered;
+    for (const auto& [key, scene] : orderedGames) {
+        if (input.find(fmt::format("\"{}\"", key)) != std::string::npos && scenes::exists(std::string(scene))) {
+            ordered.emplace_back(scene);
+        }
+    }
+    const std::vector<std::string>& choice = ordered.empty() ? games() : ordered;
+    return choice[std::hash<std::string>{}(input) % choice.size()];
 }
 
 } // namespace
@@ -78,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkFaults({});
     checkRecords(*FirebaseInitialize::Instance);
 
-    game.open(games()[std::hash<std::string>{}(input) % games().size()]);
+    game.open(gameFor(input));
     game.frames(60);
     fuzz::checkFaults({});
     game.quit();
