@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,8 @@ void checkFaults(const std::vector<std::string>& files);
 /// Starts the game with a fresh store, opens the scene and plays a second of it. The files are those that may have
 /// stopped it, with an error that names one of them.
 void playAfresh(const std::string& scene, const std::vector<std::string>& files);
+/// The same with a way of playing of its own, which launches the game itself. It starts with a fresh store, to which
+/// it may add before the launch.
+void playAfresh(const std::function<void(Harness&)>& play, const std::vector<std::string>& files);
 
 } // namespace fb::fuzz

@@ -27,14 +27,22 @@ void checkFaults(const std::vector<std::string>& files) {
 }
 
 void playAfresh(const std::string& scene, const std::vector<std::string>& files) {
+    playAfresh(
+        [&](Harness& harness) {
+            harness.launch(scene);
+            harness.wait(1);
+        },
+        files);
+}
+
+void playAfresh(const std::function<void(Harness&)>& play, const std::vector<std::string>& files) {
     Harness& harness = game();
     harness.quit();
     harness.store.clear();
     harness.scenario = {};
     harness.record.clear();
     try {
-        harness.launch(scene);
-        harness.wait(1);
+        play(harness);
     } catch (const std::exception& stopped) {
         // The harness gives up on a scene that never comes. That is sound only after an error that names a file.
         if (!std::ranges::any_of(harness.errors, [&](const std::string& fault) { return namesOneOf(fault, files); })) {
