@@ -4,6 +4,7 @@
 #include "engine/assets/assets.hpp"
 #include "games/shooting/vevevi_zorezi/pieces.hpp"
 
+#include <optional>
 #include <sstream>
 
 namespace fb::vevevi_zorezi {
@@ -56,6 +57,12 @@ void parseLine(const std::string& line, std::vector<Level>& levels) {
     }
 }
 
+/// Read on first use after each start of the game, so that a start after the files have changed reads them again.
+std::optional<std::vector<Level>>& readLevels() {
+    static std::optional<std::vector<Level>> levels;
+    return levels;
+}
+
 std::vector<Level> loadLevels() {
     std::vector<Level> byNumber(levelCount + 1);
     for (const char* file : levelFiles) {
@@ -81,8 +88,12 @@ std::vector<Level> parseLevels(const std::string& text, std::string_view file) {
 }
 
 const std::vector<Level>& allLevels() {
-    static const std::vector<Level> levels = loadLevels();
-    return levels;
+    if (!readLevels()) readLevels() = loadLevels();
+    return *readLevels();
+}
+
+void forgetLevels() {
+    readLevels().reset();
 }
 
 } // namespace fb::vevevi_zorezi

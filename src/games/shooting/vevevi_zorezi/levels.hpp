@@ -27,5 +27,7 @@ std::vector<Level> parseLevels(const std::string& text, std::string_view file);
 
 /// By number. The entry at 0 is empty.
 const std::vector<Level>& allLevels();
+/// Makes the next `allLevels` read the files again. Each start of the game does so.
+void forgetLevels();
 
 } // namespace fb::vevevi_zorezi

@@ -87,6 +87,7 @@ void addLastingObjects(Object& hub) {
 } // namespace
 
 void install() {
+    forgetLevels();
     gameHooks->buildingHub.subscribe(addLastingObjects);
     for (int avatar = 0; avatar < avatarCount; ++avatar) {
         templates::define(avatarPath(avatar), [avatar](Object& root) { buildAvatar(root, avatar); });
