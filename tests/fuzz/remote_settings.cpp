@@ -53,7 +53,7 @@ std::string saved(const std::string& input) {
     return path;
 }
 
-/// The games whose level order arrives under each key.
+/// The games whose level order, or ZORB's lists of levels, arrive under each key.
 constexpr std::pair<std::string_view, std::string_view> orderedGames[] = {
     {"LevelsOrder", "Gameplay"},
     {"LevelsOrderdedivErid19", "DedivEridPuzlle"},
@@ -61,6 +61,10 @@ constexpr std::pair<std::string_view, std::string_view> orderedGames[] = {
     {"LevelsOrderVuzuVaDodev", "GameplayDraw"},
     {"LevelsOrderVozazErediz", "VozazErediz"},
     {"LevelsOrderZozevAdu", "ZozevAdu"},
+    {"levels_sequence_order_V022", "ZORB_Gameplay"},
+    {"hard_level_numbers_V102", "ZORB_Gameplay"},
+    {"levels_replay_sequence_V102", "ZORB_Gameplay"},
+    {"auto_next_levels_V102", "ZORB_Gameplay"},
 };
 
 const std::vector<std::string>& games() {
