@@ -10,8 +10,6 @@
 namespace fb::vevevi_zorezi {
 namespace {
 
-constexpr const char* levelFiles[] = {"vevevi_zorezi/levels/first.txt", "vevevi_zorezi/levels/far/later.txt"};
-
 /// As many as the bar has room for.
 constexpr int mostBullets = 7;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ struct Level {
     std::string title;
     std::vector<Piece> pieces;
 };
+
+/// In the order they are read: a level in a later file takes the place of one with the same number before it.
+inline constexpr std::array<const char*, 2> levelFiles = {"vevevi_zorezi/levels/first.txt",
+                                                          "vevevi_zorezi/levels/far/later.txt"};
 
 /// Reads levels in the form that content/vevevi_zorezi/levels/first.txt describes. Throws an `AssetError` that names
 /// the file and the line.
