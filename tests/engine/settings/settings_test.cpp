@@ -67,6 +67,60 @@ TEST_F(Settings, ACountIsNeverNegative) {
     EXPECT_EQ(getCount("Coins", 5), 0);
 }
 
+TEST_F(Settings, ANumberBeyondTheGettersTypeReadsAsTheFallbackAndStaysInTheFile) {
+    struct Case {
+        const char* stored;
+        int asInt;
+        float asFloat;
+    };
+    // -1 is the fallback of every read below. Each row is kept under its value as written, without the quotes.
+    const auto keyOf = [](std::string_view stored) { return std::string(stored[0] == '\'' ? "text" : stored); };
+    const Case cases[] = {
+        {"7", 7, -1},
+        {"2147483647", INT_MAX, -1},
+        {"-2147483648", INT_MIN, -1},
+        {"2147483648", -1, -1},
+        {"-2147483649", -1, -1},
+        {"9223372036854775807", -1, -1},
+        {"0.25", -1, 0.25f},
+        {"-3.0e38", -1, -3e38f},
+        {"1e300", -1, -1},
+        {"-1e300", -1, -1},
+        {"'12'", -1, -1},
+    };
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open((directory / "settings.db").c_str(), &connection), SQLITE_OK);
+    std::string rows = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;";
+    for (const Case& row : cases) {
+        rows += fmt::format("INSERT INTO settings VALUES ('{}', {});", keyOf(row.stored), row.stored);
+    }
+    ASSERT_EQ(sqlite3_exec(connection, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        const Store store(directory.path());
+        for (const Case& row : cases) {
+            SCOPED_TRACE(row.stored);
+            const std::string key = keyOf(row.stored);
+            EXPECT_TRUE(has(key));
+            EXPECT_EQ(getInt(key, -1), row.asInt);
+            EXPECT_EQ(getFloat(key, -1), row.asFloat);
+            EXPECT_EQ(getText(key, "none"), row.stored[0] == '\'' ? "12" : "none");
+        }
+        setInt("Level", 2);
+        save();
+    }
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.stored);
+        const std::string same =
+            fmt::format("SELECT value = {} FROM settings WHERE key = '{}'", row.stored, keyOf(row.stored));
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection, same.c_str(), -1, &statement, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(statement, 0), 1);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(connection);
+}
+
 TEST_F(Settings, WithoutAStoreTheyLastOneRun) {
     setInt("Count", INT_MAX - 1);
     EXPECT_EQ(addInt("Count", 5), INT_MAX);

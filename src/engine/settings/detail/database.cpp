@@ -8,10 +8,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fb::settings {
@@ -66,8 +69,16 @@ std::string textAt(sqlite3_stmt* row, int column) {
 
 Value valueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_INTEGER: {
+        const std::int64_t whole = sqlite3_column_int64(row, column);
+        if (std::in_range<int>(whole)) return static_cast<int>(whole);
+        return whole;
+    }
+    case SQLITE_FLOAT: {
+        const double real = sqlite3_column_double(row, column);
+        if (std::isfinite(real) && std::abs(real) > std::numeric_limits<float>::max()) return real;
+        return static_cast<float>(real);
+    }
     case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN(); // SQLite stores not-a-number as null.
     default: return textAt(row, column);
     }
@@ -77,8 +88,16 @@ void bindAt(sqlite3_stmt* statement, int index, int value) {
     check(sqlite3_bind_int(statement, index, value));
 }
 
-void bindAt(sqlite3_stmt* statement, int index, float value) {
+void bindAt(sqlite3_stmt* statement, int index, std::int64_t value) {
+    check(sqlite3_bind_int64(statement, index, value));
+}
+
+void bindAt(sqlite3_stmt* statement, int index, double value) {
     check(sqlite3_bind_double(statement, index, value));
+}
+
+void bindAt(sqlite3_stmt* statement, int index, float value) {
+    bindAt(statement, index, double{value});
 }
 
 void bindAt(sqlite3_stmt* statement, int index, const std::string& value) {
