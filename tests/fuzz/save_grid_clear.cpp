@@ -1,6 +1,7 @@
 // Grid Clear's saved game, the XML that the store keeps under "GameProgress" and the mode's name, and that the play
 // screen takes up. The input's first byte chooses the mode, "A" to "E" for the modes in their order from CLASSIC, and
-// the rest is the save. A save that the game accepts must, once played from, be saved again in a form that it accepts.
+// the rest is the save. A save that the game takes up must, saved again by the play screen a moment later, be in a
+// form that it accepts.
 #include "engine/settings/settings.hpp"
 #include "fuzz/fuzz.hpp"
 #include "games/board/grid_clear/saved_game.hpp"
