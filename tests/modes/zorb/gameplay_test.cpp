@@ -286,6 +286,20 @@ TEST_F(Zorb, AnActThatLacksWhatItMovesIsAnErrorThatNamesTheFile) {
     }
 }
 
+TEST_F(Zorb, AThingFarOffTheStageIsCutOutWithoutFault) {
+    // The yarn of the level that the fuzzer found lies 8.9e27 steps to the left: its gap's outline then crosses the
+    // picture's rows at infinity or nowhere, which the sanitizers reported as a number that no int can hold.
+    constexpr auto file = "zorb/levels/27.json";
+    const std::string text = R"({"name": "Cat", "caption": "Something should be wagging", "setting": "room",
+        "stroke": "M85 44 C98 28 88 8 67 97", "dots": 4, "sound": "meow", "joy": "hop",
+        "things": [{"picture": "shadow", "at": [50, 93], "size": 96},
+                   {"picture": "yarn", "at": [-8888888888888888888888888884, 88], "size": 22,
+                    "gap": "M60 0 L100 0 100 46 87.5 46 84 78 78 33 60 25Z", "held": true}]})";
+    begin(0);
+    Object& root = scenes::root().addChild("FarOff");
+    EXPECT_NO_THROW(buildLevel(root, Level::read(Data::parse(text, file)), file));
+}
+
 TEST_F(Zorb, TheHookCatchesItsFish) {
     begin(19);
     win();

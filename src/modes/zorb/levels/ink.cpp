@@ -3,6 +3,8 @@
 #include "engine/render/painter.hpp"
 #include "kit/palette.hpp"
 
+#include <cmath>
+
 namespace fb::zorb {
 namespace {
 
@@ -13,8 +15,11 @@ std::vector<float> crossingsAt(const Path& outline, float y) {
     std::vector<float> crossings;
     Vec2 from = outline.back();
     for (const Vec2& to : outline) {
-        if ((from.y <= y) != (to.y <= y))
-            crossings.push_back(from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y));
+        if ((from.y <= y) != (to.y <= y)) {
+            // An outline far beyond the picture can cross at infinity or nowhere; such a crossing is left out.
+            const float x = from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+            if (std::isfinite(x)) crossings.push_back(x);
+        }
         from = to;
     }
     std::ranges::sort(crossings);
@@ -28,8 +33,10 @@ std::vector<float> coverageOf(const Path& outline, int row, int width) {
         const auto crossings =
             crossingsAt(outline, static_cast<float>(row) + (static_cast<float>(sample) + 0.5f) / samplesPerRow);
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const int end = std::min(width, static_cast<int>(crossings[i + 1]) + 1);
-            for (int x = std::max(0, static_cast<int>(crossings[i])); x < end; ++x) {
+            const auto right = static_cast<float>(width);
+            if (crossings[i] >= right || crossings[i + 1] <= 0) continue;
+            const int end = std::min(width, static_cast<int>(std::min(crossings[i + 1], right)) + 1);
+            for (int x = static_cast<int>(std::max(crossings[i], 0.f)); x < end; ++x) {
                 const auto left = static_cast<float>(x);
                 coverage[x] +=
                     clamp01(std::min(crossings[i + 1], left + 1) - std::max(crossings[i], left)) / samplesPerRow;
