@@ -1,7 +1,7 @@
 // Dediv Erid's level files: the board's width and height and its blocks between commas, and the tutorial's solution
 // in a file of its own. An input holds both, the solution after a line of its own that says "solution". A level that
 // the reader takes is written over the first level of every pack and played, with its tutorial, as the first level of
-// the beginner pack, which a fresh store opens.
+// the pack that a fresh game opens (the remote theme's, medium by default).
 #include "fuzz/fuzz.hpp"
 #include "games/line_puzzles/dediv_erid/level_file.hpp"
 
