@@ -86,8 +86,9 @@ std::vector<Level> parseLevels(const std::string& text, std::string_view file) {
 }
 
 const std::vector<Level>& allLevels() {
-    if (!readLevels()) readLevels() = loadLevels();
-    return *readLevels();
+    std::optional<std::vector<Level>>& levels = readLevels();
+    if (!levels) return levels.emplace(loadLevels());
+    return *levels;
 }
 
 void forgetLevels() {
