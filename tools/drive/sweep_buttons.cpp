@@ -64,6 +64,7 @@ std::vector<Object*> reachableButtons(bool withCorners, bool settled = true) {
 
 std::vector<std::string> pathsOf(const std::vector<Object*>& objects) {
     std::vector<std::string> paths;
+    paths.reserve(objects.size());
     for (const Object* object : objects) paths.push_back(object->path());
     return paths;
 }
@@ -107,13 +108,15 @@ struct Sweep {
     std::string scene;
     bool withCorners = false;
     std::uint64_t seed = 1;
+    /// Counts from 1; at 0 the scene opens as it comes.
+    int level = 0;
 };
 
 /// One launch: the scene opened and settled, some fingers put down and lifted frame by frame, and the game watched.
 class Trial {
 public:
     explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
-        game_.launch(sweep.scene);
+        Round{sweep.scene, sweep.level}.launch(game_);
         game_.wait(settleSeconds);
         game_.record.clear();
         for (Object* button : reachableButtons(sweep.withCorners)) buttons_.emplace_back(*button);
@@ -121,6 +124,7 @@ public:
 
     std::vector<std::string> buttons() const {
         std::vector<std::string> paths;
+        paths.reserve(buttons_.size());
         for (const Ref<Object>& button : buttons_) paths.push_back(button->path());
         return paths;
     }
@@ -212,8 +216,11 @@ std::optional<Outcome> tryTrial(const Sweep& sweep, Taps taps) {
 
 void printVerdict(const Sweep& sweep, const std::string& what, const std::string& button, bool passed,
                   const std::string& why = {}) {
-    std::vector<Field> fields{
-        {"scene", sweep.scene}, {"button", button}, {"taps", what}, {"result", passed ? "passed" : "failed"}};
+    std::vector<Field> fields{{"scene", sweep.scene},
+                              number("level", std::max(sweep.level, 1)),
+                              {"button", button},
+                              {"taps", what},
+                              {"result", passed ? "passed" : "failed"}};
     if (!why.empty()) fields.push_back({"why", why});
     printResult("sweep", fields);
 }
@@ -385,6 +392,9 @@ bool sweepButtons(const Options& options) {
     for (const std::string& scene : scenes) {
         // The overlay's corner buttons are the same in every game, and are swept in the first.
         sweeps.push_back({scene, scene == scenes.front() || options.scene != "all", options.seed});
+        // A first level often teaches with fewer buttons (no skip, no hint); the second has them all.
+        const Player* player = findPlayer(scene);
+        if (player && player->reach && player->levels > 1) sweeps.push_back({scene, false, options.seed, 2});
     }
     std::string folder = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the sweep");
@@ -394,7 +404,7 @@ bool sweepButtons(const Options& options) {
 
     std::vector<Job> listings;
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
-        const Sweep sweep = sweeps[index];
+        const Sweep& sweep = sweeps[index];
         const std::filesystem::path file = listingOf(index);
         listings.push_back({[sweep, file] {
                                 Trial trial(sweep);
@@ -408,7 +418,7 @@ bool sweepButtons(const Options& options) {
 
     std::vector<Job> jobs;
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
-        const Sweep sweep = sweeps[index];
+        const Sweep& sweep = sweeps[index];
         if (!std::filesystem::exists(listingOf(index))) continue;
         const Listing listing = readListing(listingOf(index));
         for (const std::string& button : listing.buttons) {

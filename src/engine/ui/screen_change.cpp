@@ -97,7 +97,7 @@ const TouchTarget* topmostBefore(Vec2 point) {
 
 void beginScreenChange(ObjectArg owner, const Object* arriving) {
     beginChange(arriving);
-    if (!owner.get()) return;
+    if (!owner) return;
     if (std::ranges::find(guard->owners, owner.get(), &Ref<Object>::get) == guard->owners.end()) {
         guard->owners.emplace_back(*owner);
     }
