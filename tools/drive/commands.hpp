@@ -29,5 +29,6 @@ bool play(const Options& options);
 bool monkey(const Options& options);
 bool gallery(const Options& options);
 bool bench(const Options& options);
+bool sweepLayers(const Options& options);
 
 } // namespace fb::drive

@@ -42,6 +42,9 @@ void describeCommands(CLI::App& commandLine, Options& options, Command& chosen) 
     sub->add_option("SCENE", options.scene, "Only this scene");
     addLevels(sub);
 
+    sub = add("sweep-layers", sweepLayers, "Touch every layer that comes over a scene, and compare with no touches");
+    sub->add_option("SCENE", options.scene, "A scene, or all")->required();
+
     sub = add("bench", bench, "Time the scenes, one at a time, while their players play");
     sub->add_option("SCENE", options.scene, "Only this scene");
     sub->add_option("--level", options.level, "At this level, counted from 1")->check(CLI::PositiveNumber);
