@@ -1,5 +1,6 @@
 #include "games/board/fruit_merge/game_manager.hpp"
 #include "harness/game_test.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::fruit_merge {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(FruitMerge, AFruitBetweenTwoOfItsKindMergesOnce) {
     wait(0.5);
     EXPECT_THAT(kindsInPlay(), ElementsAre(4, 5));
     EXPECT_EQ(game().score, 5);
+}
+
+TEST_F(FruitMerge, AMergeBuzzesOnlyWhileBothSoundAndVibrationAreOn) {
+    struct Case {
+        int sound;
+        int vibration;
+        int buzzes;
+    };
+    for (const auto& [sound, vibration, buzzes] : {Case{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}) {
+        launch("FruitMergNewTheme");
+        wait(1);
+        GameManager::Instance->Sound = sound;
+        GameManager::Instance->Vibration = vibration;
+        record.clear();
+        for (const float x : {-0.45f, 0.45f}) hang(4, {x, -2});
+        wait(0.5);
+        EXPECT_EQ(game().score, 5) << "the two merged";
+        EXPECT_EQ(record.vibrations(), buzzes) << "sound " << sound << ", vibration " << vibration;
+    }
 }
 
 TEST_F(FruitMerge, TheLargestKindNeverMerges) {
