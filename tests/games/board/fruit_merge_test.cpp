@@ -197,6 +197,25 @@ TEST_F(FruitMerge, PlayGoesOnAfterALastChanceWithOneFruit) {
     EXPECT_TRUE(game().SquireLine->isActive());
 }
 
+TEST_F(FruitMerge, EachEndPanelButtonClicksOnceAndReplays) {
+    for (const auto& [button, step] : {std::pair{"NoThanks", "NoTnaks"}, {"Replay", "Replay"}}) {
+        SCOPED_TRACE(button);
+        stickInTopBar(0);
+        if (std::string_view(button) == "Replay") {
+            press("FruitContinueLock");
+            wait(5);
+            stickInTopBar(0);
+        }
+        waitFor(button);
+        record.clear();
+        press(button);
+        EXPECT_EQ(record.sounds("shell/button_click"), 1);
+        EXPECT_EQ(record.events(step), 1);
+        waitForLoad();
+        wait(1);
+    }
+}
+
 TEST_F(FruitMerge, AnArmedHammerTakesNoTapThroughThePanel) {
     hangApart(4);
     const Ref<FruitMergFruit> behindPanel = hang(5, {0, 0.8f});
