@@ -179,7 +179,9 @@ TEST_F(Overlay, VibratesForTheLengthsOfEachHapticOnlyWhileVibrationIsOn) {
             vibrate();
             const std::vector<platform::JournalEntry> felt = record.all("vibrate");
             ASSERT_EQ(felt.size(), vibration == 0 ? 1U : 0U) << pattern << ", vibration " << vibration;
-            if (vibration == 0) EXPECT_EQ(felt.front()["pattern"], pattern);
+            if (vibration == 0) {
+                EXPECT_EQ(felt.front()["pattern"], pattern);
+            }
         }
     }
 

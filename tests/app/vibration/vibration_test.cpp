@@ -99,7 +99,9 @@ TEST_P(HubRound, VibratesAsBeforeWhileTheSwitchIsOn) {
     RecordProperty("round", counted.round);
     // A locked tile's press goes to its reward, which vibrates not.
     EXPECT_EQ(counted.tileTap, tile().kind == shell::Tile::Kind::Open ? 1 : 0);
-    if (buzzingGames.contains(tile().scene)) EXPECT_GT(counted.round, 0);
+    if (buzzingGames.contains(tile().scene)) {
+        EXPECT_GT(counted.round, 0);
+    }
 }
 
 std::string testName(const testing::TestParamInfo<const shell::Tile*>& info) {
