@@ -17,8 +17,11 @@ std::vector<const shell::Tile*> gameTiles() {
     return games;
 }
 
-/// Games whose rounds are sure to buzz while the switch is on.
-const std::set<std::string_view> buzzingGames = {"NumberMerg", "GameplayDraw", "ZozevAdu", "FruitMergNewTheme"};
+/// Games whose scripted rounds make no vibration of their own. Every other round buzzes while the switch is on, so that
+/// its silence with the switch off says something.
+const std::set<std::string_view> quietGames = {"GridClear",     "keyboard",         "BlackBoard",
+                                               "PianoGame",     "NewTons_Pendolum", "LeafRotate",
+                                               "FigextSpinner", "SteakerPeels",     "Popit3D"};
 
 struct Vibrations {
     int tileTap = 0;
@@ -99,7 +102,7 @@ TEST_P(HubRound, VibratesAsBeforeWhileTheSwitchIsOn) {
     RecordProperty("round", counted.round);
     // A locked tile's press goes to its reward, which vibrates not.
     EXPECT_EQ(counted.tileTap, tile().kind == shell::Tile::Kind::Open ? 1 : 0);
-    if (buzzingGames.contains(tile().scene)) {
+    if (!quietGames.contains(tile().scene)) {
         EXPECT_GT(counted.round, 0);
     }
 }
