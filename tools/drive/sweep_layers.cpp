@@ -236,6 +236,29 @@ std::vector<Rect> layerButtons(const std::vector<const Object*>& roots, std::vec
     return buttons;
 }
 
+/// Presses that begin on an advertisement and slide off it before lifting: the advertisement's, with no click.
+void slideOffAdvertisements(const std::vector<Rect>& advertisements, const std::function<bool(Vec2)>& offButtons,
+                            std::vector<Step>& steps) {
+    constexpr float beyond = 80;
+    const Rect onScreen{{0, 0}, screen::size()};
+    for (const Rect& advertisement : advertisements) {
+        const Vec2 centre = advertisement.centre();
+        for (const float share : {0.2f, 0.5f, 0.8f}) {
+            const Vec2 from{lerp(advertisement.min.x, advertisement.max.x, share), centre.y};
+            const std::array<Vec2, 4> aways{
+                Vec2{from.x, advertisement.max.y + beyond}, Vec2{from.x, advertisement.min.y - beyond},
+                Vec2{advertisement.min.x - beyond, centre.y}, Vec2{advertisement.max.x + beyond, centre.y}};
+            const auto away =
+                std::ranges::find_if(aways, [&](Vec2 point) { return onScreen.contains(point) && offButtons(point); });
+            if (away == aways.end()) continue;
+            steps.push_back({Step::Kind::Down, from});
+            for (int i = 1; i <= 6; ++i)
+                steps.push_back({Step::Kind::Move, lerp(from, *away, static_cast<float>(i) / 6)});
+            steps.push_back({Step::Kind::Up});
+        }
+    }
+}
+
 /// Taps on a grid, two drags across the screen, and presses that begin on an advertisement and slide off it.
 std::vector<Step> touchesFor(const LayerWay& way) {
     const bool brief = way.brief;
@@ -282,25 +305,7 @@ std::vector<Step> touchesFor(const LayerWay& way) {
         drag.push_back({Step::Kind::Up});
         steps.insert(steps.end(), drag.begin(), drag.end());
     }
-    // A press that begins on an advertisement and slides off it before lifting is the advertisement's, with no click.
-    constexpr float beyond = 80;
-    const Rect onScreen{{0, 0}, size};
-    for (const Rect& advertisement : advertisements) {
-        const Vec2 centre = advertisement.centre();
-        for (const float share : {0.2f, 0.5f, 0.8f}) {
-            const Vec2 from{lerp(advertisement.min.x, advertisement.max.x, share), centre.y};
-            const std::array<Vec2, 4> aways{
-                Vec2{from.x, advertisement.max.y + beyond}, Vec2{from.x, advertisement.min.y - beyond},
-                Vec2{advertisement.min.x - beyond, centre.y}, Vec2{advertisement.max.x + beyond, centre.y}};
-            const auto away =
-                std::ranges::find_if(aways, [&](Vec2 point) { return onScreen.contains(point) && offButtons(point); });
-            if (away == aways.end()) continue;
-            steps.push_back({Step::Kind::Down, from});
-            for (int i = 1; i <= 6; ++i)
-                steps.push_back({Step::Kind::Move, lerp(from, *away, static_cast<float>(i) / 6)});
-            steps.push_back({Step::Kind::Up});
-        }
-    }
+    slideOffAdvertisements(advertisements, offButtons, steps);
     return steps;
 }
 
