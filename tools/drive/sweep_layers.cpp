@@ -2,10 +2,10 @@
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "engine/core/lifecycle.hpp"
-#include "engine/ui/top_layer.hpp"
 #include "engine/ui/ui.hpp"
 #include "monetization/runtime.hpp"
 #include "monetization/runtime/consent/consent_manager.hpp"
+#include "monetization/runtime/core/debugger.hpp"
 #include "shell/flow/game_manager.hpp"
 #include "shell/flow/game_ui_controller.hpp"
 #include "shell/flow/scene_names.hpp"
@@ -35,6 +35,9 @@ struct Step {
 /// How a layer is brought on and taken off, by the shell's and the stand-ins' own ways where there are any.
 struct LayerWay {
     const char* name;
+    /// Something on the layer, while it is up. The sweep touches only where the layer lies, found from this and not
+    /// from any mark that the game gives it, so that a layer left unmarked is still touched.
+    std::function<Object*()> on;
     /// Shows it and waits until it is up. False where the scene has none.
     std::function<bool(Session&)> show;
     std::function<void(Session&)> hide;
@@ -67,7 +70,7 @@ void tapNamed(Session& game, const std::string& name) {
 /// The layers that come over the game by themselves or by the services.
 std::vector<LayerWay> comingWays() {
     return {
-        {"idle panel",
+        {"idle panel", [] { return manager(&GameManager::MrecIdlePanal); },
          [](Session& game) {
              game.ridesOutAds = false;
              return waitForShown(game, [] { return manager(&GameManager::MrecIdlePanal); }, 40);
@@ -76,9 +79,10 @@ std::vector<LayerWay> comingWays() {
              tapNamed(game, "CloseIdlePanel");
              game.ridesOutAds = true;
          }},
-        {"banner", [](Session& game) { return waitForShown(game, [] { return shownNamed("SampleBanner"); }, 0.1); },
+        {"banner", [] { return shownNamed("SampleBanner"); },
+         [](Session& game) { return waitForShown(game, [] { return shownNamed("SampleBanner"); }, 0.1); },
          [](Session&) {}},
-        {"no internet",
+        {"no internet", [] { return shownNamed("RetryConnection"); },
          [](Session& game) {
              game.service("internet", "off");
              return waitForShown(game, [] { return shownNamed("RetryConnection"); }, 10);
@@ -87,14 +91,21 @@ std::vector<LayerWay> comingWays() {
              game.service("internet", "on");
              tapNamed(game, "RetryConnection");
          }},
-        {"loading cover",
+        {"loading cover", [] { return manager(&GameManager::DummyLoading); },
          [](Session& game) {
              GameManager::Instance->ShowDummyLoading(true);
              return waitForShown(game, [] { return manager(&GameManager::DummyLoading); }, 1);
          },
          [](Session&) { GameManager::Instance->ShowDummyLoading(false); }},
-        // Shown only while a scene switch waits for an advertisement; here it is switched on as that switch does.
-        {"advertisement countdown",
+        // These two show only while a scene switch waits for an advertisement; here they are switched on as that
+        // switch does.
+        {"loading screen", [] { return manager(&GameManager::LoadingScreen); },
+         [](Session& game) {
+             manager(&GameManager::LoadingScreen)->setActive(true);
+             return waitForShown(game, [] { return manager(&GameManager::LoadingScreen); }, 1);
+         },
+         [](Session&) { manager(&GameManager::LoadingScreen)->setActive(false); }},
+        {"advertisement countdown", [] { return manager(&GameManager::LoadingWhenAds); },
          [](Session& game) {
              manager(&GameManager::LoadingWhenAds)->setActive(true);
              return waitForShown(game, [] { return manager(&GameManager::LoadingWhenAds); }, 1);
@@ -107,20 +118,20 @@ std::vector<LayerWay> comingWays() {
 std::vector<LayerWay> openedWays() {
     using shell::hubScene;
     return {
-        {"exit panel",
+        {"exit panel", [] { return shownNamed("ExitNo"); },
          [](Session& game) {
              game.back();
              return waitForShown(game, [] { return shownNamed("ExitNo"); }, 3);
          },
          [](Session& game) { tapNamed(game, "ExitNo"); }},
-        {"rate us",
+        {"rate us", [] { return shownNamed("RateLater"); },
          [](Session& game) {
              if (scenes::activeName() != hubScene) return false;
              GameUiController::Ins->showRateus();
              return waitForShown(game, [] { return shownNamed("RateLater"); }, 3);
          },
          [](Session& game) { tapNamed(game, "RateLater"); }},
-        {"privacy options",
+        {"privacy options", [] { return shownNamed("SamplePrivacyOptions"); },
          [](Session& game) {
              game.service("consent_form", "stay_open");
              monetization::ConsentManager::UMP().ShowPrivacyOptionsForm([](const auto&) {});
@@ -128,7 +139,7 @@ std::vector<LayerWay> openedWays() {
          },
          [](Session& game) { tapNamed(game, "Consent"); }},
         // The stand-in closes it by itself after a second in the harness, so its touches are fewer and quicker.
-        {"full-screen advertisement",
+        {"full-screen advertisement", [] { return shownNamed("SampleAdvertisement"); },
          [](Session& game) {
              game.ridesOutAds = false;
              if (!game.waitUntil(AdsManager::HasInterstitialFixed, 30)) return false;
@@ -151,13 +162,71 @@ std::vector<LayerWay> layerWays() {
     return ways;
 }
 
-/// The buttons of every layer that is up: the sweep keeps off them, but for presses that slide off an advertisement.
-std::vector<Rect> layerButtons(std::vector<Rect>& advertisements) {
+/// The forms of a first launch, which come over the loading scene before the hub opens.
+std::vector<LayerWay> firstLaunchWays() {
+    return {
+        {"privacy-policy panel", [] { return shownNamed("Accept"); },
+         [](Session& game) { return waitForShown(game, [] { return shownNamed("Accept"); }, 30); },
+         [](Session& game) { tapNamed(game, "Accept"); }},
+        {"consent form", [] { return shownNamed("SampleConsentForm"); },
+         [](Session& game) { return waitForShown(game, [] { return shownNamed("SampleConsentForm"); }, 30); },
+         [](Session& game) { tapNamed(game, "Consent"); }},
+    };
+}
+
+/// How a sweep opens the game, and which layers it shows there.
+struct Sweep {
+    std::string name;
+    std::function<void(Session&)> start;
+    std::vector<LayerWay> ways;
+};
+
+Sweep sceneSweep(const std::string& scene) {
+    return {scene, [scene](Session& game) { game.launch(scene); }, layerWays()};
+}
+
+/// A fresh install that asks for consent: the privacy-policy panel, then the consent form.
+Sweep firstLaunchSweep() {
+    return {shell::loadingScene,
+            [](Session& game) {
+                game.service("consent", "form");
+                game.service("consent_form", "stay_open");
+                game.launch();
+            },
+            firstLaunchWays()};
+}
+
+/// The whole of the layer that an element lies on: what its canvas holds of it, or the canvas itself where the element
+/// is the canvas.
+Object* layerOf(Object* element) {
+    Object* layer = element;
+    while (layer && !layer->get<Canvas>() && layer->parent() && !layer->parent()->get<Canvas>()) {
+        layer = layer->parent();
+    }
+    return layer;
+}
+
+/// Where the sweep may touch: the layer, and every advertisement that the stand-ins show, which are layers too.
+std::vector<const Object*> layerRoots(const LayerWay& way) {
+    std::vector<const Object*> roots;
+    if (Object* layer = layerOf(way.on())) roots.push_back(layer);
+    for (const char* view : {"SampleBanner", "SampleRectangle", "SampleAdvertisement"}) {
+        if (Object* shown = shownNamed(view)) roots.push_back(shown);
+    }
+    return roots;
+}
+
+bool onRoots(const Object* object, const std::vector<const Object*>& roots) {
+    return object && std::ranges::any_of(roots, [object](const Object* root) { return object->isWithin(*root); });
+}
+
+/// The buttons of the layers: the sweep keeps off them, but for presses that slide off an advertisement.
+std::vector<Rect> layerButtons(const std::vector<const Object*>& roots, std::vector<Rect>& advertisements) {
     std::vector<Rect> buttons;
     for (Object* root : {&scenes::root(), &scenes::persistentRoot()}) {
         for (const Button* button : root->allInChildren<Button>()) {
             Object& object = button->object();
-            if (!object.isActive() || !TopLayer::covers(&object)) continue;
+            if (!object.isActive() || !onRoots(&object, roots)) continue;
             const std::optional<Rect> rect = ui::visibleRect(object);
             if (!rect) continue;
             buttons.push_back(rect->grown(keepClear));
@@ -167,15 +236,43 @@ std::vector<Rect> layerButtons(std::vector<Rect>& advertisements) {
     return buttons;
 }
 
+/// Presses that begin on an advertisement and slide off it before lifting: the advertisement's, with no click.
+void slideOffAdvertisements(const std::vector<Rect>& advertisements, const std::function<bool(Vec2)>& offButtons,
+                            std::vector<Step>& steps) {
+    constexpr float beyond = 80;
+    const Rect onScreen{{0, 0}, screen::size()};
+    for (const Rect& advertisement : advertisements) {
+        const Vec2 centre = advertisement.centre();
+        for (const float share : {0.2f, 0.5f, 0.8f}) {
+            const Vec2 from{lerp(advertisement.min.x, advertisement.max.x, share), centre.y};
+            const std::array<Vec2, 4> aways{
+                Vec2{from.x, advertisement.max.y + beyond}, Vec2{from.x, advertisement.min.y - beyond},
+                Vec2{advertisement.min.x - beyond, centre.y}, Vec2{advertisement.max.x + beyond, centre.y}};
+            const auto away =
+                std::ranges::find_if(aways, [&](Vec2 point) { return onScreen.contains(point) && offButtons(point); });
+            if (away == aways.end()) continue;
+            steps.push_back({Step::Kind::Down, from});
+            for (int i = 1; i <= 6; ++i)
+                steps.push_back({Step::Kind::Move, lerp(from, *away, static_cast<float>(i) / 6)});
+            steps.push_back({Step::Kind::Up});
+        }
+    }
+}
+
 /// Taps on a grid, two drags across the screen, and presses that begin on an advertisement and slide off it.
-std::vector<Step> touchesFor(bool brief) {
+std::vector<Step> touchesFor(const LayerWay& way) {
+    const bool brief = way.brief;
+    const std::vector<const Object*> roots = layerRoots(way);
     std::vector<Rect> advertisements;
-    const std::vector<Rect> buttons = layerButtons(advertisements);
+    const std::vector<Rect> buttons = layerButtons(roots, advertisements);
+    // The hidden log switch, while it listens, takes taps on its corner through any layer.
+    const bool switchListens = findComponent<monetization::MonetizationDebugger>() != nullptr;
     const auto offButtons = [&](Vec2 point) {
+        if (switchListens && monetization::MonetizationDebugger::isInCorner(point)) return false;
         return std::ranges::none_of(buttons, [point](const Rect& rect) { return rect.contains(point); });
     };
     // Only touches that begin on a layer are the layer's; where the game shows beside it, the game may take them.
-    const auto clear = [&](Vec2 point) { return offButtons(point) && TopLayer::covers(ui::topmostAt(point)); };
+    const auto clear = [&](Vec2 point) { return offButtons(point) && onRoots(ui::topmostAt(point), roots); };
     const Vec2 size = screen::size();
     std::vector<Step> steps;
     const int across = brief ? 3 : columns;
@@ -208,25 +305,7 @@ std::vector<Step> touchesFor(bool brief) {
         drag.push_back({Step::Kind::Up});
         steps.insert(steps.end(), drag.begin(), drag.end());
     }
-    // A press that begins on an advertisement and slides off it before lifting is the advertisement's, with no click.
-    constexpr float beyond = 80;
-    const Rect onScreen{{0, 0}, size};
-    for (const Rect& advertisement : advertisements) {
-        const Vec2 centre = advertisement.centre();
-        for (const float share : {0.2f, 0.5f, 0.8f}) {
-            const Vec2 from{lerp(advertisement.min.x, advertisement.max.x, share), centre.y};
-            const std::array<Vec2, 4> aways{
-                Vec2{from.x, advertisement.max.y + beyond}, Vec2{from.x, advertisement.min.y - beyond},
-                Vec2{advertisement.min.x - beyond, centre.y}, Vec2{advertisement.max.x + beyond, centre.y}};
-            const auto away =
-                std::ranges::find_if(aways, [&](Vec2 point) { return onScreen.contains(point) && offButtons(point); });
-            if (away == aways.end()) continue;
-            steps.push_back({Step::Kind::Down, from});
-            for (int i = 1; i <= 6; ++i)
-                steps.push_back({Step::Kind::Move, lerp(from, *away, static_cast<float>(i) / 6)});
-            steps.push_back({Step::Kind::Up});
-        }
-    }
+    slideOffAdvertisements(advertisements, offButtons, steps);
     return steps;
 }
 
@@ -276,24 +355,24 @@ std::vector<std::string> storeLines(const Session& game) {
     return lines;
 }
 
-std::vector<Outcome> sweep(const std::string& scene, std::uint64_t seed, bool touched) {
+std::vector<Outcome> sweep(const Sweep& chosen, std::uint64_t seed, bool touched) {
     Session game(seed);
     game.remote("ShowMrecIdleRate", idleSeconds);
     std::vector<std::string> told;
     game.journal.listen([&told](const platform::JournalEntry& entry) {
-        if (entry.kind == "call" || entry.kind == "error") return;
+        if (entry.kind == "error") return;
         told.push_back(fmt::format("{:.3f} {}", entry.time, entry.toJson()));
     });
     std::vector<Outcome> outcomes;
-    if (!game.attempt([&] { game.launch(scene); })) return outcomes;
-    for (const LayerWay& way : layerWays()) {
+    if (!game.attempt([&] { chosen.start(game); })) return outcomes;
+    for (const LayerWay& way : chosen.ways) {
         Outcome outcome{.layer = way.name};
         told.clear();
         const bool worked = game.attempt([&] {
             outcome.shown = way.show(game);
             if (!outcome.shown) return;
             game.frames(way.brief ? 3 : 10);
-            const std::vector<Step> steps = touchesFor(way.brief);
+            const std::vector<Step> steps = touchesFor(way);
             outcome.presses = static_cast<int>(std::ranges::count(steps, Step::Kind::Down, &Step::kind));
             play(game, steps, touched);
             way.hide(game);
@@ -325,10 +404,11 @@ void printSweep(const std::string& scene, std::vector<Field> fields) {
     printResult("sweep-layers", fields);
 }
 
-bool sweepScene(const std::string& scene, std::uint64_t seed) {
-    const std::vector<Outcome> alone = sweep(scene, seed, false);
-    const std::vector<Outcome> touched = sweep(scene, seed, true);
-    if (alone.size() != layerWays().size() || touched.size() != alone.size()) {
+bool sweepScene(const Sweep& chosen, std::uint64_t seed) {
+    const std::string& scene = chosen.name;
+    const std::vector<Outcome> alone = sweep(chosen, seed, false);
+    const std::vector<Outcome> touched = sweep(chosen, seed, true);
+    if (alone.size() != chosen.ways.size() || touched.size() != alone.size()) {
         printSweep(scene, {{"result", "failed"}, {"why", "a layer could not be shown or taken off"}});
         return false;
     }
@@ -336,6 +416,14 @@ bool sweepScene(const std::string& scene, std::uint64_t seed) {
     for (std::size_t i = 0; i < alone.size(); ++i) {
         const Outcome& left = alone[i];
         const Outcome& right = touched[i];
+        if (left.shown != right.shown) {
+            printSweep(scene, {{"result", "failed"}, {"layer", left.layer}, {"why", "shown in one run only"}});
+            return false;
+        }
+        if (left.shown && right.presses == 0) {
+            printSweep(scene, {{"result", "failed"}, {"layer", left.layer}, {"why", "no touch began on it"}});
+            return false;
+        }
         if (left.shown) layers.push_back(fmt::format("{} ({})", left.layer, right.presses));
         for (const auto& [what, a, b] : {std::tuple{"told", &left.told, &right.told},
                                          {"stored", &left.stored, &right.stored},
@@ -354,12 +442,18 @@ bool sweepScene(const std::string& scene, std::uint64_t seed) {
 } // namespace
 
 bool sweepLayers(const Options& options) {
+    std::vector<Sweep> sweeps;
+    if (options.scene == "all" || options.scene == shell::loadingScene) sweeps.push_back(firstLaunchSweep());
+    if (options.scene != shell::loadingScene) {
+        for (const std::string& scene : chosenScenes(options, false)) sweeps.push_back(sceneSweep(scene));
+    }
     std::vector<Job> jobs;
-    for (const std::string& scene : chosenScenes(options, false)) {
-        const auto onCrash = [scene](const std::string& cause) {
+    for (Sweep& chosen : sweeps) {
+        const auto onCrash = [scene = chosen.name](const std::string& cause) {
             printSweep(scene, {{"result", "failed"}, {"why", fmt::format("crashed: {}", cause)}});
         };
-        jobs.push_back({[scene, seed = options.seed] { return sweepScene(scene, seed); }, onCrash});
+        jobs.push_back(
+            {[chosen = std::move(chosen), seed = options.seed] { return sweepScene(chosen, seed); }, onCrash});
     }
     return printTally(runJobs(jobs, options.jobs));
 }

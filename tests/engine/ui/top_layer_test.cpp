@@ -1,4 +1,5 @@
 #include "engine/input/claims.hpp"
+#include "engine/physics2d/physics2d.hpp"
 #include "engine/ui/top_layer.hpp"
 #include "engine/ui/ui_test.hpp"
 
@@ -120,6 +121,74 @@ TEST_F(LayerTest, AFingerOfTheGamesThatSlidesUnderALayerOrBesideOneThatComesStay
     EXPECT_THAT(all, testing::Contains("update ended"));
     EXPECT_THAT(all, testing::Not(testing::Contains(testing::HasSubstr("cancelled"))));
     EXPECT_THAT(told(), ElementsAre("board down", "board click"));
+}
+
+TEST_F(LayerTest, ALayerThatGoesWhileItsFingerIsDownKeepsItToItsLift) {
+    Object& layer = addLayer(fillParent(), true);
+    const Vec2 onBackdrop{100, 100};
+    down(onBackdrop);
+    layer.setActive(false);
+    slide(middle, 6);
+    up();
+    EXPECT_THAT(seen(), IsEmpty());
+    EXPECT_EQ(watcher.pressesSeen, 0);
+    EXPECT_THAT(told(), IsEmpty());
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("board down", "board click"));
+}
+
+TEST_F(LayerTest, EachFingerIsOwnedApartAndTheGamesPointerIsItsOwnFinger) {
+    const Place strip{.size = {0, 200}, .anchor = {{0, 0}, {1, 0}}, .pivot = {0.5f, 0}};
+    addLayer(strip, true);
+    const Vec2 onStrip{100, 100};
+    const auto fingersSeen = [] {
+        std::vector<int> fingers;
+        for (const input::Touch& touch : input::touches()) fingers.push_back(touch.finger);
+        return fingers;
+    };
+
+    // The game's finger first, then one on the layer.
+    down(middle);
+    input::feed::fingerDown(1, onStrip);
+    frames();
+    EXPECT_THAT(fingersSeen(), ElementsAre(0));
+    EXPECT_EQ(input::allTouches().size(), 2);
+    input::feed::fingerUp(1);
+    frames();
+    up();
+    EXPECT_THAT(told(), ElementsAre("board down", "board click"));
+
+    // The layer's finger first: the game's pointer is the one that lands on the game after it.
+    input::feed::fingerDown(1, onStrip);
+    frames();
+    EXPECT_FALSE(input::pointer());
+    down(middle);
+    EXPECT_TRUE(input::pressed());
+    EXPECT_EQ(input::pointer()->finger, 0);
+    EXPECT_THAT(fingersSeen(), ElementsAre(0));
+    up();
+    input::feed::fingerUp(1);
+    frames();
+    EXPECT_THAT(told(), ElementsAre("board down", "board click"));
+}
+
+TEST_F(LayerTest, CollidersBeneathALayerHearNothingOfItsTouches) {
+    addCamera(scene());
+    auto& disc = addCircleCollider(scene().addChild("Disc"), 3).object().add<TouchEvents>();
+    disc.down.subscribe(note("disc down"));
+    disc.clicked.subscribe(note("disc click"));
+    Object& layer = addLayer(fillParent(), true);
+    tap({540, 1260});
+    EXPECT_THAT(told(), IsEmpty());
+
+    // A press on the disc that a layer comes over ends without a click.
+    layer.setActive(false);
+    down({540, 1260});
+    EXPECT_THAT(told(), ElementsAre("board down", "disc down"));
+    layer.setActive(true);
+    frames();
+    up();
+    EXPECT_THAT(told(), IsEmpty());
 }
 
 } // namespace

@@ -13,11 +13,11 @@ constexpr int pressesNeeded = 5;
 constexpr float widthShare = 0.2f;
 constexpr float heightShare = 0.25f;
 
-bool isInCorner(Vec2 point) {
+} // namespace
+
+bool MonetizationDebugger::isInCorner(Vec2 point) {
     return point.x >= screen::width() * (1 - widthShare) && point.y <= screen::height() * heightShare;
 }
-
-} // namespace
 
 void MonetizationDebugger::start() {
     object().destroy(lifetime);
