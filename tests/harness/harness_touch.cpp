@@ -32,6 +32,10 @@ void Harness::down(const Spot& spot, int finger) {
     // A finger that lands while the screen changes, or just after, would press nothing there, so it waits, as an eye
     // would. A change that never ends lets it land after a while.
     waitUntil([&spot] { return ui::takesPressAt(spot.point); }, longestScreenChange);
+    land(spot, finger);
+}
+
+void Harness::land(const Spot& spot, int finger) {
     fingers_[finger] = spot.point;
     feed::fingerDown(finger, spot.point);
     deliverInput();
@@ -78,6 +82,12 @@ void Harness::press(const std::string& name, double limit) {
 
 void Harness::press(ObjectArg object, double limit) {
     const Ref<Object> target = *object;
+    // Out of reach only for the moment after a change of the screen is not out of sight: no need to scroll for it.
+    const auto settledThere = [&target] {
+        const std::optional<Rect> shown = target ? ui::visibleRect(target) : std::nullopt;
+        return !shown || ui::takesPressAt(shown->centre());
+    };
+    waitUntil(settledThere, longestScreenChange);
     scrollTo(*target);
     waitFor(target->path(), [&] { return isReachable(*target); }, limit);
     tap(target);

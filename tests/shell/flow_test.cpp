@@ -162,25 +162,37 @@ TEST_F(Overlay, SwitchesTheSettingsBackOnAtLaunch) {
     EXPECT_FALSE(AppConstants->isSound);
 }
 
-TEST_F(Overlay, VibratesForTheLengthsOfEachHapticAndMostlyWhateverTheSetting) {
+TEST_F(Overlay, VibratesForTheLengthsOfEachHapticOnlyWhileVibrationIsOn) {
     launch("GameSelection");
-    GameManager::Instance->Vibration = 1;
     GameUiController& overlay = *GameUiController::Ins;
-    const std::pair<void (GameUiController::*)(), const char*> cases[] = {
-        {&GameUiController::TapPopVibrate, "50 ms"},
-        {&GameUiController::TapPeekVibrate, "100 ms"},
-        {&GameUiController::TapNopeVibrate, "0 50 50 50 ms"},
-        {&GameUiController::TapVibratePattern, "40 40 40 40 ms, repeating"},
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&overlay] { overlay.TapVibrateCustom(30); }, "30 ms"},
+        {[&overlay] { overlay.TapPopVibrate(); }, "50 ms"},
+        {[&overlay] { overlay.TapPeekVibrate(); }, "100 ms"},
+        {[&overlay] { overlay.TapNopeVibrate(); }, "0 50 50 50 ms"},
+        {[&overlay] { overlay.TapVibratePattern(); }, "40 40 40 40 ms, repeating"},
+        {[&overlay] { overlay.TapVibrate(); }, "tap"},
+        {[&overlay] { overlay.playVibrate(); }, "default"},
     };
-    for (const auto& [vibrate, pattern] : cases) {
-        record.clear();
-        (overlay.*vibrate)();
-        ASSERT_EQ(record.vibrations(), 1) << pattern;
-        EXPECT_EQ(record.all("vibrate").front()["pattern"], pattern);
+    for (const int vibration : {0, 1}) {
+        manager().Vibration = vibration;
+        for (const auto& [vibrate, pattern] : cases) {
+            record.clear();
+            vibrate();
+            const std::vector<platform::JournalEntry> felt = record.all("vibrate");
+            ASSERT_EQ(felt.size(), vibration == 0 ? 1U : 0U) << pattern << ", vibration " << vibration;
+            if (vibration == 0) {
+                EXPECT_EQ(felt.front()["pattern"], pattern);
+            }
+        }
     }
+
+    // A pattern begun before the switch went off can still be stopped.
     record.clear();
-    overlay.playVibrate();
-    EXPECT_EQ(record.vibrations(), 0);
+    overlay.TapCancelVibrate();
+    const std::vector<platform::JournalEntry> calls = record.all("call");
+    EXPECT_TRUE(std::ranges::any_of(
+        calls, [](const auto& call) { return call["service"] == "vibration" && call["name"] == "cancel"; }));
 }
 
 TEST_F(Overlay, ShowsTheButtonsThatEachSceneWants) {

@@ -241,6 +241,40 @@ TEST_F(Hub, ADoubleTapOnTheSettingsCloseOpensNoGameBeneath) {
     }
 }
 
+TEST_F(Hub, TheVibrationSwitchIsFeltBothWaysAndThenStillsTheTilesAndTheOverlaysButtons) {
+    const auto felt = [this] {
+        std::vector<std::string> patterns;
+        for (const platform::JournalEntry& entry : record.all("vibrate")) patterns.push_back(entry["pattern"]);
+        return patterns;
+    };
+    launch("GameSelection");
+    press("SettingsBtn");
+    for (const int off : {1, 0, 1}) {
+        record.clear();
+        press("Vibration");
+        EXPECT_EQ(settings::getInt("vibration"), off);
+        EXPECT_THAT(felt(), ElementsAre("50 ms")) << "the switch's own pop, as it turns " << (off ? "off" : "on");
+    }
+    press("Close");
+
+    for (const bool on : {false, true}) {
+        if (on) {
+            press("SettingsBtn");
+            press("Vibration");
+            press("Close");
+        }
+        record.clear();
+        follow("Tile_PingBall");
+        follow("NextGameBtn");
+        follow("HomeBtn");
+        if (on) {
+            EXPECT_THAT(felt(), ElementsAre("20 ms", "20 ms", "20 ms")) << "the tile, the next game and home";
+        } else {
+            EXPECT_THAT(felt(), testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(Hub, GameMusicStartsSilentWhileMusicIsOff) {
     launch("GameSelection");
     press("SettingsBtn");

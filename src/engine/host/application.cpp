@@ -58,6 +58,8 @@ void Application::frame(double realSeconds, const Action& draw) {
     core::beginFrame(realSeconds);
     audio::beginFrame(realSeconds);
     input::beginFrame();
+    // Before the fixed steps, since a game may read its touches there.
+    ui::claimTouches();
     core::runStarts();
     while (core::nextFixedStep()) fixedStep();
 
@@ -101,6 +103,7 @@ void Application::suspendedFrame(const Action& draw) {
     // In the background the input waits, so that the game learns on its return that the fingers were lifted.
     if (!background_) {
         input::beginFrame();
+        ui::claimTouches();
         ui::dispatchPointers();
         ui::layOut();
     }

@@ -1,10 +1,12 @@
 #include "engine/input/input.hpp"
 
 #include "engine/core/per_run.hpp"
+#include "engine/input/claims.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/input/system.hpp"
 
 #include <deque>
+#include <map>
 
 namespace fb::input {
 namespace {
@@ -34,14 +36,12 @@ public:
             touch.delta = {0, 0};
         }
         while (!waiting.empty() && apply(waiting.front())) waiting.pop_front();
-        if (const Touch* touch = pointer()) lastPointer = *touch;
     }
 
     const Touch* pointer() { return pointerFinger_ ? find(*pointerFinger_) : nullptr; }
 
     std::deque<FingerEvent> waiting;
     std::vector<Touch> touches;
-    Touch lastPointer;
     bool multiTouch = true;
 
 private:
@@ -97,8 +97,83 @@ private:
     std::optional<int> pointerFinger_;
 };
 
+/// What the game and the interface see of the fingers, once the layers have taken theirs.
+class Views {
+public:
+    enum class Owner { Game, Layer, Cutting, Cut };
+
+    void advance(std::span<const Touch> fingers) {
+        std::erase_if(owners_, [fingers](const auto& entry) {
+            return std::ranges::find(fingers, entry.first, &Touch::finger) == fingers.end();
+        });
+        for (const Touch& touch : fingers) {
+            Owner& owner = owners_[touch.finger];
+            if (touch.phase == Phase::Began) {
+                owner = Owner::Game;
+            } else if (owner == Owner::Cutting) {
+                owner = Owner::Cut;
+            }
+        }
+        if (pointerLifted_) pointerFinger_.reset();
+        framePointer_ = pointerFinger_;
+        frameLast_ = last_;
+        rebuild(fingers);
+    }
+
+    void rebuild(std::span<const Touch> fingers) {
+        game_.clear();
+        interface_.clear();
+        for (const Touch& touch : fingers) {
+            const Owner owner = ownerOf(touch.finger);
+            if (owner == Owner::Cut) continue;
+            Touch shown = touch;
+            if (owner == Owner::Cutting) {
+                shown.phase = Phase::Cancelled;
+                shown.delta = {0, 0};
+            }
+            interface_.push_back(shown);
+            if (owner != Owner::Layer) game_.push_back(shown);
+        }
+        pointerFinger_ = framePointer_;
+        if (!pointerFinger_ || !find(*pointerFinger_)) {
+            const auto landed = std::ranges::find(game_, Phase::Began, &Touch::phase);
+            pointerFinger_ = landed == game_.end() ? std::nullopt : std::optional(landed->finger);
+        }
+        const Touch* touch = pointer();
+        last_ = touch ? *touch : frameLast_;
+        pointerLifted_ = touch && touch->lifted();
+    }
+
+    Owner ownerOf(int finger) const {
+        const auto found = owners_.find(finger);
+        return found == owners_.end() ? Owner::Game : found->second;
+    }
+    void setOwner(int finger, Owner owner) { owners_[finger] = owner; }
+
+    const Touch* pointer() const { return pointerFinger_ ? find(*pointerFinger_) : nullptr; }
+    std::span<const Touch> game() const { return game_; }
+    std::span<const Touch> interface() const { return interface_; }
+    const Touch& last() const { return last_; }
+
+private:
+    const Touch* find(int finger) const {
+        const auto found = std::ranges::find(game_, finger, &Touch::finger);
+        return found == game_.end() ? nullptr : &*found;
+    }
+
+    std::map<int, Owner> owners_;
+    std::vector<Touch> game_;
+    std::vector<Touch> interface_;
+    std::optional<int> pointerFinger_;
+    std::optional<int> framePointer_;
+    bool pointerLifted_ = false;
+    Touch last_;
+    Touch frameLast_;
+};
+
 struct State {
     Fingers fingers;
+    Views views;
     Keys keys;
     Keys nextKeys;
     Vec2 tilt{0};
@@ -112,11 +187,12 @@ PerRun<State> state;
 
 void beginFrame() {
     state->fingers.advance();
+    state->views.advance(state->fingers.touches);
     state->keys = std::exchange(state->nextKeys, {});
 }
 
 const Touch* pointer() {
-    return state->fingers.pointer();
+    return state->views.pointer();
 }
 bool pressed() {
     return pointer() && pointer()->phase == Phase::Began;
@@ -128,18 +204,51 @@ bool released() {
     return pointer() && pointer()->lifted();
 }
 Vec2 position() {
-    return state->fingers.lastPointer.position;
+    return state->views.last().position;
 }
 Vec2 delta() {
     return pointer() ? pointer()->delta : Vec2{0};
 }
 Vec2 pressPosition() {
-    return state->fingers.lastPointer.pressPosition;
+    return state->views.last().pressPosition;
 }
 
 std::span<const Touch> touches() {
+    return state->views.game();
+}
+
+std::span<const Touch> allTouches() {
     return state->fingers.touches;
 }
+const Touch* anyPointer() {
+    return state->fingers.pointer();
+}
+std::span<const Touch> interfaceTouches() {
+    return state->views.interface();
+}
+
+void claim(int finger) {
+    const auto& fingers = state->fingers.touches;
+    const auto touch = std::ranges::find(fingers, finger, &Touch::finger);
+    if (touch == fingers.end() || touch->phase != Phase::Began) return;
+    if (state->views.ownerOf(finger) != Views::Owner::Game) return;
+    state->views.setOwner(finger, Views::Owner::Layer);
+    state->views.rebuild(fingers);
+}
+
+void cut(int finger) {
+    const auto& fingers = state->fingers.touches;
+    const auto touch = std::ranges::find(fingers, finger, &Touch::finger);
+    if (touch == fingers.end() || touch->lifted()) return;
+    if (state->views.ownerOf(finger) != Views::Owner::Game) return;
+    state->views.setOwner(finger, Views::Owner::Cutting);
+    state->views.rebuild(fingers);
+}
+
+bool claimed(int finger) {
+    return state->views.ownerOf(finger) == Views::Owner::Layer;
+}
+
 void setMultiTouch(bool on) {
     state->fingers.multiTouch = on;
 }

@@ -1,4 +1,5 @@
 #include "engine/core/per_run.hpp"
+#include "engine/input/claims.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/listeners.hpp"
 #include "engine/ui/control.hpp"
@@ -145,9 +146,9 @@ void turnWheel(const input::WheelTurn& turn) {
 
 void dispatchPointers() {
     watchScreen();
-    if (input::touches().empty() && !input::wheel()) return;
+    if (input::interfaceTouches().empty() && !input::wheel()) return;
     layOut();
-    for (const input::Touch& touch : input::touches()) {
+    for (const input::Touch& touch : input::interfaceTouches()) {
         (*gestures)[touch.finger].follow(touch);
         if (touch.lifted()) gestures->erase(touch.finger);
     }

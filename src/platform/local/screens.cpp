@@ -2,6 +2,7 @@
 
 #include "engine/core/core.hpp"
 #include "engine/ui/builders.hpp"
+#include "engine/ui/top_layer.hpp"
 #include "kit/panel.hpp"
 
 #include <array>
@@ -61,7 +62,9 @@ private:
 };
 
 Object& addLayer(std::string name, int order) {
-    return addCanvas(scenes::persistentRoot(), std::move(name), {.order = order}).object();
+    Object& layer = addCanvas(scenes::persistentRoot(), std::move(name), {.order = order}).object();
+    layer.add<TopLayer>();
+    return layer;
 }
 
 void dressBanner(Object& view) {
@@ -158,7 +161,8 @@ void showToast(std::string_view text, float seconds) {
     if (showing) showing->setActive(false).destroy();
 
     const Wiring wiring;
-    showing = addLayer("Toast", toastOrder);
+    // A message only: it takes no touches, and is no layer of its own.
+    showing = addCanvas(scenes::persistentRoot(), "Toast", {.order = toastOrder}).object();
     Object& plate = addPlate(showing, "Plate", {.at = {0, 330}, .size = {936, 156}, .anchor = anchor::bottom},
                              {.color = kit::ink.main, .radius = 78})
                         .object();

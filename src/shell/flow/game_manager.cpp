@@ -1,7 +1,7 @@
 #include "shell/flow/game_manager.hpp"
 
 #include "engine/core/core.hpp"
-#include "engine/input/input.hpp"
+#include "engine/input/claims.hpp"
 #include "monetization/app/shell_link.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/audio/sound_manager.hpp"
@@ -60,7 +60,8 @@ void GameManager::start() {
 }
 
 void GameManager::update() {
-    CheckNoFingerTouchOnScreen = !input::touches().empty();
+    // A finger on a panel or an advertisement is the player's too, and keeps the idle panel away.
+    CheckNoFingerTouchOnScreen = !input::allTouches().empty();
     if (CheckNoFingerTouchOnScreen) resetIdleCount();
 }
 

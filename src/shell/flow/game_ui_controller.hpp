@@ -46,7 +46,7 @@ public:
     void ShowRateGameFun(int callingintux);
     void RateusClose();
 
-    /// Only `playVibrate` respects the vibration setting.
+    /// Each keeps still while the player has switched vibration off, but for the cancel.
     void playVibrate();
     void TapVibrate();
     void TapVibrateCustom(int milliseconds);

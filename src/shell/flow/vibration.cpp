@@ -1,4 +1,7 @@
-// The overlay's vibrations.
+// The overlay's vibrations. Each of them follows the player's vibration switch; a cancel always goes through, so that
+// a pattern started before the switch went off can still be stopped.
+#include "shell/flow/vibration.hpp"
+
 #include "platform/device.hpp"
 #include "shell/flow/game_manager.hpp"
 #include "shell/flow/game_ui_controller.hpp"
@@ -14,23 +17,31 @@ constexpr int popMilliseconds = 50;
 constexpr int peekMilliseconds = 100;
 constexpr int nopeBuzz[] = {0, 50, 50, 50};
 
+bool vibrationIsOn() {
+    return GameManager::Instance->Vibration == 0;
+}
+
 } // namespace
 
+void shell::popWhateverTheSetting() {
+    vibration().vibrate(popMilliseconds);
+}
+
 void GameUiController::playVibrate() {
-    if (GameManager::Instance->Vibration == 0) vibration().play(Haptic::Default);
+    if (vibrationIsOn()) vibration().play(Haptic::Default);
 }
 
 void GameUiController::TapVibrate() {
-    vibration().play(Haptic::Tap);
+    if (vibrationIsOn()) vibration().play(Haptic::Tap);
 }
 
 void GameUiController::TapVibrateCustom(int milliseconds) {
-    vibration().vibrate(milliseconds);
+    if (vibrationIsOn()) vibration().vibrate(milliseconds);
 }
 
 void GameUiController::TapVibratePattern() {
     constexpr int buzz[] = {40, 40, 40, 40};
-    vibration().vibratePattern(buzz, true);
+    if (vibrationIsOn()) vibration().vibratePattern(buzz, true);
 }
 
 void GameUiController::TapCancelVibrate() {
@@ -38,15 +49,15 @@ void GameUiController::TapCancelVibrate() {
 }
 
 void GameUiController::TapPopVibrate() {
-    vibration().vibrate(popMilliseconds);
+    if (vibrationIsOn()) shell::popWhateverTheSetting();
 }
 
 void GameUiController::TapPeekVibrate() {
-    vibration().vibrate(peekMilliseconds);
+    if (vibrationIsOn()) vibration().vibrate(peekMilliseconds);
 }
 
 void GameUiController::TapNopeVibrate() {
-    vibration().vibratePattern(nopeBuzz, false);
+    if (vibrationIsOn()) vibration().vibratePattern(nopeBuzz, false);
 }
 
 } // namespace fb

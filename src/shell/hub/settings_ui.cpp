@@ -6,6 +6,7 @@
 #include "platform/device.hpp"
 #include "shell/flow/game_hooks.hpp"
 #include "shell/flow/game_manager.hpp"
+#include "shell/flow/vibration.hpp"
 #include "shell/util/feedback.hpp"
 #include "shell/util/setting_keys.hpp"
 
@@ -91,7 +92,7 @@ void SettingsUI::onMusicButton() {
 void SettingsUI::onVibButton() {
     flip(vibrationKey);
     readVibration();
-    GameUiController::Ins->TapPopVibrate();
+    shell::popWhateverTheSetting();
     reportSwitch("vibration", vibrationKey);
 }
 

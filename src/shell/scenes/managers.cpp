@@ -1,6 +1,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/persistent.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/ui/top_layer.hpp"
 #include "engine/ui/ui.hpp"
 #include "kit/kit.hpp"
 #include "monetization/monetization.hpp"
@@ -31,6 +32,7 @@ class BesideMrec : public Component {
 
 Object& addCover(Canvas& canvas, std::string name) {
     Object& cover = addBackdrop(canvas, std::move(name)).object();
+    cover.add<TopLayer>();
     addImage(cover, "ToyBox", "shell/toy_box", {.at = {0, 110}, .size = {608, 576}});
     kit::label(cover, "Caption", "Loading...", {.at = {0, -270}, .size = {700, 110}}, {.size = 80});
     return cover.setActive(false);
@@ -43,10 +45,12 @@ void addCountdown(Object& owner, GameManager& manager) {
     panel.caption("Advertisement in");
     manager.CoffeTxt = panel.bigNumber();
     manager.LoadingWhenAds = panel.object();
+    panel.object().add<TopLayer>();
 }
 
 Object& addIdlePanel(Canvas& canvas, GameManager& manager) {
     Object& panel = kit::shield(canvas, "MrecIdlePanal", kit::ink.lip.withAlpha(0.88f)).setActive(false);
+    panel.add<TopLayer>();
     panel.add<ShowMrecBanner>(true);
     panel.add<NoAdsShowOnPanal>();
     kit::label(panel, "Title", "Taking a break?", {.at = {0, 478}, .size = {900, 110}}, {.size = 84});

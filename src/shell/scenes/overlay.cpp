@@ -1,4 +1,5 @@
 #include "engine/animation/animation.hpp"
+#include "engine/ui/top_layer.hpp"
 #include "engine/ui/ui.hpp"
 #include "kit/kit.hpp"
 #include "monetization/monetization.hpp"
@@ -70,6 +71,7 @@ Animator& addStar(Object& row, int position, GameUiController& overlay) {
 
 void addRateUsPanel(Canvas& canvas, GameUiController& overlay) {
     auto panel = kit::panel(canvas, "RateUsPanal", {.title = "Rate Us", .icon = "shell/delighted", .hue = kit::amber});
+    panel.object().add<TopLayer>();
     panel.object().add<DisableRateusPanal>();
     panel.paragraph("Having fun with Fiddlebox?\nTap a star to tell us!");
     Object& stars = panel.row("Stars", 140);
@@ -90,6 +92,7 @@ void addExitPanel(Canvas& canvas, GameUiController& overlay) {
         .onClick(overlay, &GameUiController::Exit);
     panel.button("ExitNo", {.label = "Keep playing", .silent = true}).onClick(overlay, &GameUiController::ExitOff);
 
+    panel.object().add<TopLayer>();
     panel.object().add<NoAdsShowOnPanal>();
     // Game time stands still while it is open, so it must not start out transparent.
     panel.object().add<ExitPanel>().mainCanvasGroup = panel.object().require<CanvasGroup>();

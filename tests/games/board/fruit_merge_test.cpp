@@ -1,5 +1,6 @@
 #include "games/board/fruit_merge/game_manager.hpp"
 #include "harness/game_test.hpp"
+#include "shell/flow/game_manager.hpp"
 
 namespace fb::fruit_merge {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(FruitMerge, AFruitBetweenTwoOfItsKindMergesOnce) {
     wait(0.5);
     EXPECT_THAT(kindsInPlay(), ElementsAre(4, 5));
     EXPECT_EQ(game().score, 5);
+}
+
+TEST_F(FruitMerge, AMergeBuzzesOnlyWhileBothSoundAndVibrationAreOn) {
+    struct Case {
+        int sound;
+        int vibration;
+        int buzzes;
+    };
+    for (const auto& [sound, vibration, buzzes] : {Case{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}) {
+        launch("FruitMergNewTheme");
+        wait(1);
+        GameManager::Instance->Sound = sound;
+        GameManager::Instance->Vibration = vibration;
+        record.clear();
+        for (const float x : {-0.45f, 0.45f}) hang(4, {x, -2});
+        wait(0.5);
+        EXPECT_EQ(game().score, 5) << "the two merged";
+        EXPECT_EQ(record.vibrations(), buzzes) << "sound " << sound << ", vibration " << vibration;
+    }
 }
 
 TEST_F(FruitMerge, TheLargestKindNeverMerges) {
@@ -175,6 +195,25 @@ TEST_F(FruitMerge, PlayGoesOnAfterALastChanceWithOneFruit) {
     wait(0.5);
     EXPECT_THAT(kindsInPlay(), ElementsAre(1));
     EXPECT_TRUE(game().SquireLine->isActive());
+}
+
+TEST_F(FruitMerge, EachEndPanelButtonClicksOnceAndReplays) {
+    for (const auto& [button, step] : {std::pair{"NoThanks", "NoTnaks"}, {"Replay", "Replay"}}) {
+        SCOPED_TRACE(button);
+        stickInTopBar(0);
+        if (std::string_view(button) == "Replay") {
+            press("FruitContinueLock");
+            wait(5);
+            stickInTopBar(0);
+        }
+        waitFor(button);
+        record.clear();
+        press(button);
+        EXPECT_EQ(record.sounds("shell/button_click"), 1);
+        EXPECT_EQ(record.events(step), 1);
+        waitForLoad();
+        wait(1);
+    }
 }
 
 TEST_F(FruitMerge, AnArmedHammerTakesNoTapThroughThePanel) {

@@ -1,3 +1,4 @@
+#include "engine/ui/space.hpp"
 #include "games/board/tic_tac_toe/match.hpp"
 #include "harness/game_test.hpp"
 #include "shell/flow/game_manager.hpp"
@@ -39,6 +40,28 @@ struct TicTacToe : GameTest {
         }
     }
 };
+
+TEST_F(TicTacToe, TapsOnTheIdlePanelAndItsAdvertisementPlaceNoMark) {
+    ridesOutAds = false;
+    waitFor("the idle panel", [] { return GameManager::Instance->MrecIdlePanal->isActive(); }, 60);
+    const Grid empty = match().board;
+    // The advertisement at the top reaches over the first row, and the panel's card over the rest.
+    const Object& advertisement = waitFor("SampleRectangle");
+    for (const int cell : {1, 2, 3, 5, 7, 9}) {
+        const Vec2 onCell = Spot(match().ticTacToeBoxes[cell - 1]->object()).point;
+        if (cell <= 3) EXPECT_TRUE(ui::topmostAt(onCell)->isWithin(advertisement));
+        tap(atScreen(onCell));
+        wait(1.1);
+    }
+    drag({match().ticTacToeBoxes[0], match().ticTacToeBoxes[8]});
+    wait(1.1);
+    press("CloseIdlePanel");
+    wait(1.1);
+    EXPECT_EQ(match().board, empty);
+    // With the panel gone, the same tap plays.
+    take({5});
+    EXPECT_NE(match().board, empty);
+}
 
 TEST_F(TicTacToe, OnlyTheNextMatchButtonStoresTheTally) {
     EXPECT_EQ(settings::getInt(themeKey), StarTheme);

@@ -280,6 +280,21 @@ TEST_F(VudadAzaror, TheMeterGrantsNothingBeforeItsNeedleHasMetAHand) {
     EXPECT_EQ(ShopData::load().ShopItemData.at(storedSkin()).itemStatus, ShopItemStatus::RewardBased);
 }
 
+TEST_F(VudadAzaror, ATapOnNoThanksClicksOnceAndMovesOn) {
+    startAt(1);
+    const int level = loadedLevelNumber();
+    levels().newHandMeterPanel->setActive(true);
+    wait(1);
+    record.clear();
+    press("NoThanks");
+    const std::vector<platform::JournalEntry> heard = record.all("sound");
+    EXPECT_EQ(std::ranges::count_if(heard,
+                                    [](const auto& sound) { return sound["clip"].find("click") != std::string::npos; }),
+              1);
+    waitForLoad();
+    EXPECT_EQ(loadedLevelNumber(), level + 1);
+}
+
 TEST_F(VudadAzaror, APositionOutsideTheOrderIsDrawnAfresh) {
     for (const int stored : {-4, levelCount, 2'000'000'000}) {
         startAt(stored);

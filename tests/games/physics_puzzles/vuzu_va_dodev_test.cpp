@@ -299,6 +299,17 @@ TEST_F(VuzuVaDodev, TheMeterMultipliesTheCoinsThatAreClaimed) {
     EXPECT_EQ(settings::getInt(keys::shownLevel), 3);
 }
 
+TEST_F(VuzuVaDodev, ATapOnNoThanksClicksOnceAndMovesOn) {
+    enter(2);
+    DrawUiManager::Instance().LevelCompletePanel->setActive(true);
+    wait(1);
+    record.clear();
+    press("NoThanks");
+    EXPECT_EQ(record.sounds("vuzu_va_dodev/click") + record.sounds("shell/button_click"), 1);
+    waitForLoad();
+    EXPECT_EQ(settings::getInt(keys::shownLevel), 3);
+}
+
 TEST_F(VuzuVaDodev, ALevelThatFailsPartWayIsAnErrorThatNamesTheFileAndNothingOfItWakes) {
     enter(1);
     // A lift whose seconds are misspelt: it stops the build after the lift got its script but before its body.

@@ -151,7 +151,10 @@ void addLastChancePanel(Canvas& canvas, Game& game) {
     Button& playOn = panel.button("FruitContinueLock", {.label = "Continue", .icon = "kit/video"});
     playOn.onClick(game, &Game::LastChangeBtnFunCaller);
     addRewardLock(playOn, {.placement = "FruitMergContinue", .once = true, .badgeSize = 0});
-    panel.textButton("NoThanks", "No thanks").onClick(game, &Game::NoThanksFruitMerg);
+    // Silent, since its handler plays the click, as the replay's does.
+    Button& noThanks = panel.textButton("NoThanks", "No thanks");
+    noThanks.clicked.clear();
+    noThanks.onClick(game, &Game::NoThanksFruitMerg);
     game.LastChangePananl = panel.object();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/settings/settings.hpp"
 #include "games/physics_puzzles/vuzu_va_dodev/level_manager.hpp"
 #include "monetization/monetization.hpp"
+#include "shell/util/feedback.hpp"
 
 namespace fb::vuzu_va_dodev {
 
@@ -39,6 +40,10 @@ bool passTapGuard(Component& owner, bool& guard) {
     guard = true;
     owner.after(1, [&guard] { guard = false; });
     return true;
+}
+
+void playHaptic(Haptic pattern) {
+    shell::hapticIfAllowed(pattern);
 }
 
 } // namespace fb::vuzu_va_dodev

@@ -48,8 +48,7 @@ void requestReward(const char* trackedAs, const char* placement, Action reward);
 bool passTapGuard(Component& owner, bool& guard);
 
 using platform::Haptic;
-inline void playHaptic(Haptic pattern) {
-    platform::vibration().play(pattern);
-}
+/// Every haptic of the game, the free-coins panel's included; none while the player has switched vibration off.
+void playHaptic(Haptic pattern);
 
 } // namespace fb::vuzu_va_dodev

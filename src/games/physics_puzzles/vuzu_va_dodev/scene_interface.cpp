@@ -256,7 +256,10 @@ void addCompletePanel(Canvas& canvas, LevelManager& levels, DrawUiManager& ui) {
     levels.GetDoubleRewardCoinTr = panel.button("DoubleCoins", {.label = "Claim", .icon = "kit/video"})
                                        .onClick(levels, &LevelManager::GetDoubleCoins)
                                        .object();
-    panel.textButton("NoThanks", "No thanks").onClick(levels, &LevelManager::NoThanksGetDefaultCoins);
+    // Silent, since its handler plays the game's own click.
+    Button& noThanks = panel.textButton("NoThanks", "No thanks");
+    noThanks.clicked.clear();
+    noThanks.onClick(levels, &LevelManager::NoThanksGetDefaultCoins);
     ui.LevelCompletePanel = panel.object();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/per_run.hpp"
-#include "engine/input/input.hpp"
+#include "engine/input/claims.hpp"
 #include "monetization/runtime/ads/ads_manager.hpp"
 
 namespace fb {
@@ -21,7 +21,8 @@ void AvoidAppOpen::start() {
 }
 
 void AvoidAppOpen::update() {
-    if (!*awaitingFirstTouch || input::touches().empty()) return;
+    // The first touch anywhere counts, a form's included: the player is there.
+    if (!*awaitingFirstTouch || input::allTouches().empty()) return;
     *awaitingFirstTouch = false;
     object().setActive(false);
     AdsManager::ShowAppOpenOnLoad(false);

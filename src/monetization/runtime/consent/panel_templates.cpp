@@ -2,6 +2,7 @@
 
 #include "engine/core/template.hpp"
 #include "engine/ui/builders.hpp"
+#include "engine/ui/top_layer.hpp"
 #include "kit/panel.hpp"
 #include "monetization/runtime/consent/event_system_enabler.hpp"
 #include "monetization/runtime/consent/internet_panel.hpp"
@@ -31,6 +32,7 @@ Button& addLink(Object& row, std::string name, std::string label, float x) {
 void buildPrivacyPanel(Object& root) {
     auto& policy = root.add<PrivacyPolicyPanel>();
     policy.m_Canvas = root.add<Canvas>(CanvasOptions{.order = privacyOrder});
+    root.add<TopLayer>();
     addEventSystem(root);
 
     // The lift keeps the buttons clear of the hidden log switch in the bottom right corner.
@@ -48,6 +50,7 @@ void buildInternetPanel(Object& root) {
     auto& offline = root.add<InternetPanelObject>();
     offline.configuration = configurations->internet;
     root.add<Canvas>(CanvasOptions{.order = internetOrder});
+    root.add<TopLayer>();
     addEventSystem(root);
 
     auto panel =
