@@ -1,6 +1,7 @@
 #include "kit/panel.hpp"
 
 #include "engine/ui/builders.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "kit/effects.hpp"
 
 namespace fb::kit {
@@ -11,6 +12,8 @@ constexpr float bottomMargin = 64;
 constexpr float belowRibbon = 110;
 constexpr float withoutRibbon = 40;
 constexpr float ribbonHeight = 168;
+/// As long as the card takes to spring in.
+constexpr float openingSeconds = 0.28f;
 
 /// Marks a panel's screen, and keeps the open ones in the order in which they opened.
 class PanelScreen : public Component {
@@ -18,7 +21,10 @@ public:
     static inline PerRun<std::vector<Ref<PanelScreen>>> open;
 
 private:
-    void onEnable() override { open->push_back(*this); }
+    void onEnable() override {
+        open->push_back(*this);
+        ui::changeScreenFor(openingSeconds, &object());
+    }
     void onDisable() override {
         std::erase_if(*open, [this](const Ref<PanelScreen>& one) { return one.get() == this; });
     }

@@ -50,8 +50,10 @@ public:
     /// Simulated seconds since the harness was made.
     double time() const { return time_; }
 
-    /// Each of these takes one frame.
+    /// Each of these takes one frame, but that `down` first waits, for a moment after a change of the screen, until
+    /// what lies under the finger would take the press. `land` puts the finger down at once.
     void down(const Spot& spot, int finger = 0);
+    void land(const Spot& spot, int finger = 0);
     void move(const Spot& spot, int finger = 0);
     void up(int finger = 0);
     void back();

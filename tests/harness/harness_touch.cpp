@@ -1,6 +1,7 @@
 #include "harness/harness.hpp"
 
 #include "engine/input/feed.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/space.hpp"
 
@@ -16,6 +17,8 @@ constexpr double swipeSeconds = 0.2;
 /// A finger that rests this long before it lifts gives a list no fling.
 constexpr double restSeconds = 0.3;
 constexpr float longestSwipe = 0.4f;
+/// The longest that the screen takes to change and settle: the rate-us stars and their panel's close.
+constexpr double longestScreenChange = 2;
 
 } // namespace
 
@@ -26,6 +29,13 @@ void Harness::deliverInput() {
 }
 
 void Harness::down(const Spot& spot, int finger) {
+    // A finger that lands while the screen changes, or just after, would press nothing there, so it waits, as an eye
+    // would. A change that never ends lets it land after a while.
+    waitUntil([&spot] { return ui::takesPressAt(spot.point); }, longestScreenChange);
+    land(spot, finger);
+}
+
+void Harness::land(const Spot& spot, int finger) {
     fingers_[finger] = spot.point;
     feed::fingerDown(finger, spot.point);
     deliverInput();
@@ -72,6 +82,12 @@ void Harness::press(const std::string& name, double limit) {
 
 void Harness::press(ObjectArg object, double limit) {
     const Ref<Object> target = *object;
+    // Out of reach only for the moment after a change of the screen is not out of sight: no need to scroll for it.
+    const auto settledThere = [&target] {
+        const std::optional<Rect> shown = target ? ui::visibleRect(target) : std::nullopt;
+        return !shown || ui::takesPressAt(shown->centre());
+    };
+    waitUntil(settledThere, longestScreenChange);
     scrollTo(*target);
     waitFor(target->path(), [&] { return isReachable(*target); }, limit);
     tap(target);

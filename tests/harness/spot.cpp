@@ -4,6 +4,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/text_renderer.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/ui.hpp"
 
 #include <stdexcept>
@@ -69,6 +70,8 @@ bool isReachable(Object& object) {
     if (!middle) return false;
     const Object* top = ui::topmostAt(*middle);
     if (!top) return !object.get<Control>();
+    // Just after the screen changes, a finger is not yet let at what the change brought.
+    if (!ui::takesPressAt(*middle)) return false;
     const Control* control = top->getInParents<Control>();
     if (control && control->isLive() && !control->usable()) return false;
     return top->isWithin(object) || object.isWithin(*top);

@@ -1,6 +1,7 @@
 #include "monetization/monetization_test.hpp"
 
 #include "engine/input/feed.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/space.hpp"
 #include "monetization/install.hpp"
 
@@ -74,6 +75,9 @@ void MonetizationTest::wait(double seconds) {
 }
 
 void MonetizationTest::tap(Vec2 point) {
+    // A form that has only just come takes no press yet, as the interface keeps a fumbled tap from acting.
+    constexpr int mostFrames = 120;
+    for (int frame = 0; frame < mostFrames && !ui::takesPressAt(point); ++frame) wait(frameLength);
     input::feed::fingerDown(0, point);
     input::feed::fingerUp(0);
     wait(4 * frameLength);

@@ -7,6 +7,8 @@ namespace {
 PlayResult play(Harness& game) {
     const auto& toy = game.find<NailTabScripts>();
     const int winsBefore = game.record.sounds("shell/game_win");
+    // The hammer takes no press in the moment that the toy appears, and its timing leaves no room to wait then.
+    game.waitFor("Hit");
     for (int nail = 0; nail < std::ssize(toy.NailRectNail); ++nail) {
         game.waitFor("the next nail", [&] { return toy.CanCorrectPos && toy.CurrentNailIndux == nail; }, 12);
         game.wait(0.15);

@@ -1,6 +1,8 @@
+#include "engine/input/feed.hpp"
 #include "engine/ui/ui.hpp"
 #include "monetization/app/services.hpp"
 #include "monetization/runtime/ads/ads_manager.hpp"
+#include "shell/flow/in_app_review.hpp"
 #include "shell/flow/scene_names.hpp"
 #include "shell/hub/tiles.hpp"
 #include "shell/shell_test.hpp"
@@ -321,6 +323,55 @@ TEST_F(Overlay, AsksForARatingUntilItGetsAGoodOne) {
     }
     EXPECT_THAT(askedAt, ElementsAre(2, 7));
     EXPECT_EQ(settings::getInt("RateUsTrue"), 1);
+}
+
+TEST_F(Overlay, BackClosesTheHubsSettingsOrRateUsBeforeItOffersTheExit) {
+    launch("GameSelection");
+    press("SettingsBtn");
+    back();
+    EXPECT_FALSE(shows("settingPanal"));
+    EXPECT_FALSE(shows("ExitPanal"));
+    EXPECT_EQ(record.events(R"({"SettingPanal":"Close"})"), 1);
+
+    overlay().showRateus();
+    ASSERT_TRUE(shows("RateUsPanal"));
+    back();
+    EXPECT_FALSE(shows("RateUsPanal"));
+    EXPECT_FALSE(shows("ExitPanal"));
+
+    back();
+    EXPECT_TRUE(shows("ExitPanal"));
+    back();
+    EXPECT_TRUE(shows("ExitPanal"));
+    EXPECT_EQ(clock::timeScale(), 0);
+}
+
+TEST_F(Overlay, OneRatingForAStarTappedTwiceOrTwoStarsBrushed) {
+    launch("GameSelection");
+    const auto starAt = [](int star) { return Spot(*findShown(fmt::format("Star{}", star))).point; };
+    for (const bool brushed : {false, true}) {
+        overlay().showRateus();
+        waitFor("Star5");
+        record.clear();
+        const Vec2 first = starAt(4);
+        const Vec2 second = brushed ? starAt(5) : first;
+        input::feed::fingerDown(0, first);
+        input::feed::fingerDown(1, second);
+        frames();
+        input::feed::fingerUp(0);
+        input::feed::fingerUp(1);
+        frames(brushed ? 1 : 6);
+        if (!brushed) {
+            input::feed::fingerDown(0, first);
+            frames();
+            input::feed::fingerUp(0);
+        }
+        wait(2);
+        EXPECT_EQ(record.events("Rate"), 1) << (brushed ? "brushed" : "twice");
+        EXPECT_EQ(std::ranges::count(record.all("call"), "review", [](const auto& call) { return call["service"]; }), 2)
+            << "one request and one launch";
+        settings::setInt(InAppReview::ratedKey, 0);
+    }
 }
 
 TEST_F(Overlay, IdlePanelWaitsForATouchlessSpellAndForOtherPanels) {

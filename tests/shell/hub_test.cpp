@@ -1,4 +1,5 @@
 #include "engine/audio/audio.hpp"
+#include "engine/input/feed.hpp"
 #include "engine/ui/ui.hpp"
 #include "shell/hub/game_selection.hpp"
 #include "shell/hub/tiles.hpp"
@@ -218,6 +219,26 @@ TEST_F(Hub, SettingsReachTheStoreTheCopiesAndTheSources) {
     EXPECT_EQ(record.events(R"({"BgMusic":"Off"})"), 1);
     press("Close");
     EXPECT_FALSE(shows("settingPanal"));
+}
+
+TEST_F(Hub, ADoubleTapOnTheSettingsCloseOpensNoGameBeneath) {
+    launch("GameSelection");
+    for (const int gap : {1, 6, 15}) {
+        press("SettingsBtn");
+        const Vec2 close = Spot(waitFor("Close")).point;
+        record.clear();
+        input::feed::fingerDown(0, close);
+        frames();
+        input::feed::fingerUp(0);
+        frames(gap);
+        input::feed::fingerDown(0, close);
+        frames();
+        input::feed::fingerUp(0);
+        wait(1);
+        EXPECT_EQ(scenes::activeName(), "GameSelection") << gap;
+        EXPECT_FALSE(shows("settingPanal")) << gap;
+        EXPECT_EQ(record.events("_Clicked"), 0) << gap;
+    }
 }
 
 TEST_F(Hub, TheVibrationSwitchIsFeltBothWaysAndThenStillsTheTilesAndTheOverlaysButtons) {

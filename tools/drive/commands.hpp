@@ -30,5 +30,6 @@ bool monkey(const Options& options);
 bool gallery(const Options& options);
 bool bench(const Options& options);
 bool sweepLayers(const Options& options);
+bool sweepButtons(const Options& options);
 
 } // namespace fb::drive

@@ -45,6 +45,9 @@ void describeCommands(CLI::App& commandLine, Options& options, Command& chosen) 
     sub = add("sweep-layers", sweepLayers, "Touch every layer that comes over a scene, and compare with no touches");
     sub->add_option("SCENE", options.scene, "A scene, or all")->required();
 
+    sub = add("sweep-buttons", sweepButtons, "Tap every button twice, and pairs of them together, against one tap");
+    sub->add_option("SCENE", options.scene, "A scene, or all")->required();
+
     sub = add("bench", bench, "Time the scenes, one at a time, while their players play");
     sub->add_option("SCENE", options.scene, "Only this scene");
     sub->add_option("--level", options.level, "At this level, counted from 1")->check(CLI::PositiveNumber);

@@ -316,7 +316,8 @@ void play(Session& game, const std::vector<Step>& steps, bool touched) {
             continue;
         }
         switch (step.kind) {
-        case Step::Kind::Down: game.down(atScreen(step.point)); break;
+        // Each step takes one frame, as it does in the run without touches.
+        case Step::Kind::Down: game.land(atScreen(step.point)); break;
         case Step::Kind::Move: game.move(atScreen(step.point)); break;
         case Step::Kind::Up: game.up(); break;
         }

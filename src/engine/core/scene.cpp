@@ -1,5 +1,7 @@
 #include "engine/core/scene.hpp"
 
+#include "engine/core/scene_state.hpp"
+
 #include "engine/core/detail/world.hpp"
 #include "engine/core/system.hpp"
 #include "engine/core/template.hpp"
@@ -16,6 +18,7 @@ struct Scenes {
     std::string active;
     std::optional<std::string> requested;
     std::optional<scenes::AsyncLoad> preparing;
+    int entered = 0;
 };
 
 PerRun<Scenes> state;
@@ -108,6 +111,14 @@ void reload() {
     load(activeName());
 }
 
+bool loadRequested() {
+    return state->requested.has_value();
+}
+
+int entered() {
+    return state->entered;
+}
+
 Ref<AsyncLoad> loadAsync(std::string_view name) {
     if (!checkExists(name)) return nullptr;
     AsyncLoad& load = state->preparing.emplace();
@@ -143,6 +154,7 @@ bool core::switchScene() {
     (*scenes::unloaded)();
     restartFixedSteps();
     state->active = name;
+    ++state->entered;
     root.setName(name);
     const Wiring wiring;
     guarded(name, [&] { state->builders.at(name)(root); });

@@ -3,6 +3,7 @@
 #include "engine/input/input.hpp"
 #include "engine/input/listeners.hpp"
 #include "engine/ui/control.hpp"
+#include "engine/ui/detail/press_guard.hpp"
 #include "engine/ui/space.hpp"
 #include "engine/ui/system.hpp"
 
@@ -53,6 +54,16 @@ private:
     void press() {
         Object* target = event_.over.get();
         event_.pressed = target;
+        // A finger that lands while the screen changes, or on what a change has just put under it, presses no control
+        // and clicks nothing. Handlers that only watch for a finger on the interface still hear of it.
+        if (!takesPress(target, event_.position)) {
+            select(static_cast<Object*>(nullptr));
+            Object* watched = nearest<PressHandler>(target, &PressHandler::takesPresses);
+            const auto watches = [](const Component& component) { return !dynamic_cast<const Control*>(&component); };
+            if (watched) pressed_ = Listeners<PressHandler>(*watched, watches);
+            pressed_.tell(&PressHandler::onPointerDown, event_);
+            return;
+        }
         Object* control = nearest<Control>(target, [](Control&) { return true; });
         select(control && control->require<Control>().usable() ? control : nullptr);
         pressed_ = nearestListeners<PressHandler>(target, &PressHandler::takesPresses);
@@ -91,7 +102,8 @@ private:
 
     void release(bool mayClick) {
         pressed_.tell(&PressHandler::onPointerUp, event_);
-        if (mayClick && clickTarget_ && event_.over && event_.over->isWithin(*clickTarget_)) {
+        const bool clicks = mayClick && clickTarget_ && event_.over && event_.over->isWithin(*clickTarget_);
+        if (clicks && takeClick()) {
             clickTarget_->forEach<ClickHandler>([this](ClickHandler& handler) { handler.onPointerClick(event_); });
         }
         dragged_.tell(&DragHandler::onEndDrag, event_);
@@ -133,6 +145,7 @@ void turnWheel(const input::WheelTurn& turn) {
 } // namespace
 
 void dispatchPointers() {
+    watchScreen();
     if (input::interfaceTouches().empty() && !input::wheel()) return;
     layOut();
     for (const input::Touch& touch : input::interfaceTouches()) {

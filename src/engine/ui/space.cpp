@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/detail/touch_targets.hpp"
 #include "engine/ui/detail/tree.hpp"
 
 #include <ranges>
@@ -77,6 +78,43 @@ private:
     Ray ray_;
 };
 
+/// The same walk as `Raycast`, for every point at once: each element with the part of the screen that its masks leave.
+class Survey {
+public:
+    Survey() {
+        for (const Canvas* canvas : Canvas::topToBottom()) {
+            Object& object = canvas->object();
+            if (Inheritance(object).takesTouches) visit(object, Traits(object), std::nullopt);
+        }
+    }
+
+    std::vector<TouchTarget> targets;
+
+private:
+    void visit(Object& object, const Traits& traits, std::optional<Rect> mask) {
+        if (!traits.takesTouches) return;
+        std::optional<Rect> childMask = mask;
+        if (traits.mask) childMask = mask ? mask->intersection(screenRect(object)) : screenRect(object);
+        for (Object* child : object.children() | std::views::reverse) {
+            if (!child->activeSelf()) continue;
+            const Traits childTraits(*child);
+            if (!childTraits.leavesParentCanvas()) visit(*child, childTraits, childMask);
+        }
+        if (!object.hasRect() || object.rect().local().empty()) return;
+        const Graphic* graphic = object.get<Graphic>();
+        bool hit = false;
+        if (!graphic) {
+            hit = !traits.canvas && hasPointerHandler(object);
+        } else {
+            hit = graphic->enabled() && graphic->takesTouches().value_or(hasPointerHandler(object));
+        }
+        if (!hit) return;
+        Rect area = screenRect(object);
+        if (mask && (!graphic || graphic->maskable())) area = area.intersection(*mask);
+        targets.push_back({object, area});
+    }
+};
+
 } // namespace
 
 Vec2 screenToLocal(ObjectArg object, Vec2 screenPoint) {
@@ -132,6 +170,10 @@ std::vector<Object*> raycast(Vec2 screenPoint) {
 Object* topmostAt(Vec2 screenPoint) {
     const Raycast cast(screenPoint, 1);
     return cast.hits.empty() ? nullptr : cast.hits.front();
+}
+
+std::vector<TouchTarget> touchTargets() {
+    return Survey().targets;
 }
 
 bool pointerOverUi() {

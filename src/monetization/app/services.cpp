@@ -1,5 +1,6 @@
 #include "monetization/app/services.hpp"
 
+#include "engine/ui/screen_change.hpp"
 #include "monetization/runtime/ads/ads_manager.hpp"
 #include "monetization/runtime/analytics/analytics_manager.hpp"
 #include "monetization/runtime/remote/remote_config_manager.hpp"
@@ -8,6 +9,13 @@
 #include <array>
 
 namespace fb {
+namespace {
+
+/// A full-screen advertisement covers the game within a frame or two of being asked for; until then, and for a moment
+/// after, a second tap asks for nothing more.
+constexpr double adArrivalSeconds = 0.1;
+
+} // namespace
 
 std::string nameOf(AnalyticsType type) {
     constexpr std::array names{"Extras", "GameDataProduction", "GameTimeSpent"};
@@ -39,10 +47,12 @@ bool Ads::HasInterstitialFixed() {
 }
 
 void Ads::ShowInterstitial(const std::string& placementName, Action onAdClose) {
+    ui::changeScreenFor(adArrivalSeconds);
     AdsManager::ShowInterstitial(placementName, std::move(onAdClose));
 }
 
 void Ads::ShowRewarded(Action onRewarded, const std::string& placementName) {
+    ui::changeScreenFor(adArrivalSeconds);
     AdsManager::ShowRewarded(placementName, std::move(onRewarded));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/flow/fading_scene_loader.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/ui/screen_change.hpp"
 
 namespace fb {
 
@@ -13,6 +14,7 @@ void FadingSceneLoader::LoadScene(int buildIndex) {
 }
 
 void FadingSceneLoader::fadeOut(Action load) {
+    ui::beginScreenChange(object());
     onFadeOut();
     fadingAnimator->setTrigger("FadeOut");
     after(fadeSeconds_, std::move(load));

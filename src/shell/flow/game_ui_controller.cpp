@@ -14,6 +14,7 @@
 #include "shell/flow/game_manager.hpp"
 #include "shell/flow/next_game_icon.hpp"
 #include "shell/flow/scene_names.hpp"
+#include "shell/hub/settings_ui.hpp"
 #include "shell/util/feedback.hpp"
 #include "shell/util/setting_keys.hpp"
 
@@ -52,6 +53,20 @@ void leaveThroughLoadingScene(const std::string& scene, const std::string& place
         {.mode = AdBreak::LoadingScene, .then = AfterAd::LoadScene, .raw = "Ingame", .placement = placement});
 }
 
+/// Back first closes the hub's settings or rate-us panel, whichever is open, as their own close buttons do.
+bool closeHubPanel(GameUiController& overlay) {
+    if (overlay.RateUsPanal && overlay.RateUsPanal->activeSelf()) {
+        overlay.RateusClose();
+        return true;
+    }
+    SettingsUI* settings = findComponent<SettingsUI>();
+    if (settings && settings->settingPanal && settings->settingPanal->activeSelf()) {
+        settings->onBackButton();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void GameUiController::awake() {
@@ -75,10 +90,10 @@ void GameUiController::start() {
 
 void GameUiController::update() {
     followOrientation();
-    if (input::back() && !isOneOf(Scenename, {landscapeScene, loadingScene}) && !ExitPanal->activeSelf()) {
-        ExitPanal->setActive(true);
-        clock::setTimeScale(0);
-    }
+    if (!input::back() || isOneOf(Scenename, {landscapeScene, loadingScene}) || ExitPanal->activeSelf()) return;
+    if (scenes::activeName() == hubScene && closeHubPanel(*this)) return;
+    ExitPanal->setActive(true);
+    clock::setTimeScale(0);
 }
 
 void GameUiController::followOrientation() {

@@ -1,6 +1,7 @@
 // The overlay's rate-us prompt.
 #include "engine/animation/animation.hpp"
 #include "engine/settings/settings.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "monetization/monetization.hpp"
 #include "shell/flow/game_manager.hpp"
 #include "shell/flow/game_ui_controller.hpp"
@@ -51,6 +52,8 @@ void GameUiController::showRateUsPanal() {
 
 void GameUiController::ShowRateGameFun(int callingintux) {
     shell::click();
+    // The stars light up one by one and the panel closes after them: one rating a prompt.
+    ui::changeScreenFor(starInterval * static_cast<float>(std::max(callingintux, 0)) + lingerSeconds);
     run(rate(callingintux));
 }
 

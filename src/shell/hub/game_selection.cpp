@@ -3,6 +3,7 @@
 #include "engine/animation/animation.hpp"
 #include "engine/core/core.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/ui.hpp"
 #include "monetization/monetization.hpp"
 #include "platform/max.hpp"
@@ -103,6 +104,8 @@ void GameSelection::LoadGames(const std::string& Gamename) {
     const bool isVeveviZorezi = Gamename == "Level1";
     if (isVeveviZorezi) LoadFromSarver = SceneSource::VeveviZoreziLevel;
     choose(isVeveviZorezi ? shell::currentLevelScene() : Gamename);
+    // One tile a launch: the loading screen that follows covers the hub.
+    ui::changeScreenFor(launchDelay);
     after(launchDelay, &GameSelection::loadToScene);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui/dialogue_base_class.hpp"
 
 #include "engine/tween/tween.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/ui.hpp"
 #include "platform/device.hpp"
 #include "shell/ui/button_animations.hpp"
@@ -27,6 +28,7 @@ void DialogueBaseClass::ResetDialogueValues() {
 void DialogueBaseClass::OpenPanel() {
     shell::hapticIfAllowed(platform::Haptic::Selection);
     AppConstants->IsDialogueOpened = true;
+    ui::changeScreenFor(panelInDur, panelParent.get());
     tween::killOnly(mainCanvasGroup);
     tween::fade(mainCanvasGroup, 1, panelInDur);
 }
@@ -36,17 +38,20 @@ void DialogueBaseClass::ClosePanel() {
 }
 
 void DialogueBaseClass::ClosePanel(Action OnComplete) {
+    ui::beginScreenChange(panelParent);
     myAnimatorScript->ClosePanel(callback(*this, &DialogueBaseClass::fadeOut, std::move(OnComplete)));
 }
 
 void DialogueBaseClass::fadeOut(Action beforeHiding) {
     shell::hapticIfAllowed(platform::Haptic::LightImpact);
+    ui::beginScreenChange(panelParent);
     tween::killOnly(mainCanvasGroup);
     tween::fade(mainCanvasGroup, 0, panelOutDur)
         .onComplete([panel = panelParent, beforeHiding = std::move(beforeHiding)] {
             if (beforeHiding) beforeHiding();
             AppConstants->IsDialogueOpened = false;
             if (panel) panel->setActive(false);
+            ui::endScreenChange(panel);
         });
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/ui_test.hpp"
 
 namespace fb {
@@ -22,7 +23,8 @@ TEST_F(CanvasTest, AnElementHasTheSamePlaceOnScreenInEveryMode) {
         }
         half.object().destroy();
         camera.object().destroy();
-        frames();
+        // The next corner lands where this one was, and a finger is let at it once the screen has settled.
+        wait(ui::settleSeconds);
     }
 }
 

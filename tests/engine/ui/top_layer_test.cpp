@@ -1,5 +1,6 @@
 #include "engine/input/claims.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/top_layer.hpp"
 #include "engine/ui/ui_test.hpp"
 
@@ -102,6 +103,8 @@ TEST_F(LayerTest, AFingerHeldOnTheGameIsCancelledOnceWhenALayerComes) {
     tap(middle);
     EXPECT_THAT(told(), ElementsAre("ok"));
     layer.setActive(false);
+    // The board lay under the layer's button that was just clicked, and takes the finger once the screen has settled.
+    wait(ui::settleSeconds);
     tap(middle);
     EXPECT_THAT(told(), ElementsAre("board down", "board click"));
     EXPECT_EQ(watcher.pressesSeen, 2);

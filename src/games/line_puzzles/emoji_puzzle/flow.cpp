@@ -1,6 +1,7 @@
 #include "games/line_puzzles/emoji_puzzle/flow.hpp"
 
 #include "engine/settings/settings.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/text.hpp"
 #include "games/line_puzzles/emoji_puzzle/board.hpp"
 #include "games/line_puzzles/emoji_puzzle/sound_manager.hpp"
@@ -16,6 +17,8 @@ constexpr int highestLevel = 999'999'999;
 constexpr float verdictSoundDelay = 0.2f;
 constexpr float nextLevelDelay = 1.5f;
 constexpr float gameOverDelay = 1;
+/// As long as a hinted pair takes to light up.
+constexpr float hintShowSeconds = 0.5f;
 const Vec2 boardPosition{0, 123};
 
 /// Tells whether this one is the first.
@@ -159,6 +162,8 @@ void EmojiPuzzleHud::start() {
 }
 
 void EmojiPuzzleHud::hint_rewardFun() const {
+    // One hint a press: the pair lights up over half a second, and a second tap meanwhile would only light it again.
+    ui::changeScreenFor(hintShowSeconds);
     sendEvents("Hint_Used", "_Hint_Used");
     const puzzleGameController& controller = *puzzleGameController::instance;
     if (controller.puzzleEmojiLevelOBJ) {

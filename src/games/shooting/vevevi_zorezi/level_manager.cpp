@@ -1,5 +1,7 @@
 #include "games/shooting/vevevi_zorezi/level_manager.hpp"
 
+#include "engine/ui/screen_change.hpp"
+
 #include "engine/animation/animation.hpp"
 #include "engine/settings/settings.hpp"
 #include "games/shooting/vevevi_zorezi/controller.hpp"
@@ -169,12 +171,14 @@ void Manager::Exit_Fun() {
 }
 
 Routine Manager::SceneTobeLoad(std::string scene) {
+    ui::changeScreenFor(fadeTime);
     if (GameUI::instace) hud().FadeEffects();
     co_await seconds(fadeTime);
     PlayAssetsDeliveryManager::Instance->LoadDaRoroduLevelCaller(scene);
 }
 
 Routine Manager::SceneTobeLoad(int buildIndex) {
+    ui::changeScreenFor(fadeTime);
     hud().FadeEffects();
     co_await seconds(fadeTime);
     scenes::load(buildIndex);

@@ -1,0 +1,155 @@
+#include "engine/ui/screen_change.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/core/per_run.hpp"
+#include "engine/core/scene_state.hpp"
+#include "engine/ui/detail/press_guard.hpp"
+#include "engine/ui/detail/touch_targets.hpp"
+#include "engine/ui/space.hpp"
+
+#include <algorithm>
+
+namespace fb::ui {
+namespace {
+
+/// A button may still be squashed from the press before; its remembered box is grown by this share of its size.
+constexpr float squashSlack = 0.06f;
+constexpr float slackPixels = 4;
+
+struct Guard {
+    /// What was on the screen when the latest change began or the latest click acted.
+    std::vector<TouchTarget> before;
+    /// Until when presses are checked against `before`, in real seconds.
+    double settledAt = -1;
+    double timedChangeEnds = -1;
+    std::vector<Ref<Object>> owners;
+    int scenesSeen = 0;
+    double sceneEnteredAt = -1;
+    /// The frame of the latest click, plus one: no frame has had one yet.
+    std::uint64_t clickedInFrame = 0;
+};
+
+PerRun<Guard> guard;
+
+/// Real time, which also runs under an advertisement that suspends the game.
+double now() {
+    return clock::realNow();
+}
+
+bool ownedChange() {
+    std::erase_if(guard->owners, [](const Ref<Object>& owner) { return !owner; });
+    return !guard->owners.empty();
+}
+
+bool changing() {
+    return scenes::loadRequested() || ownedChange() || now() < guard->timedChangeEnds;
+}
+
+void settleLater(double from) {
+    guard->settledAt = std::max(guard->settledAt, from + settleSeconds);
+}
+
+/// Brings the guard up to the present: a scene that was entered ends every change and puts all of itself under the
+/// finger, and a change in progress keeps the presses after it checked.
+void refresh() {
+    Guard& state = *guard;
+    // The first scene of a run comes on a screen where nothing was.
+    if (const int entered = scenes::entered(); entered != state.scenesSeen && entered > 1) {
+        state.before.clear();
+        state.owners.clear();
+        state.timedChangeEnds = -1;
+        state.sceneEnteredAt = now();
+        settleLater(now());
+    }
+    state.scenesSeen = scenes::entered();
+    if (changing()) settleLater(now());
+}
+
+bool settling() {
+    return now() < guard->settledAt;
+}
+
+void remember(const Object* arriving) {
+    std::vector<TouchTarget> targets = touchTargets();
+    if (arriving) {
+        std::erase_if(targets, [arriving](const TouchTarget& target) {
+            return target.object && target.object->isWithin(*arriving);
+        });
+    }
+    guard->before = std::move(targets);
+}
+
+void beginChange(const Object* arriving) {
+    refresh();
+    // A change that a click began keeps what the click saw.
+    if (!settling()) remember(arriving);
+}
+
+const TouchTarget* topmostBefore(Vec2 point) {
+    for (const TouchTarget& target : guard->before) {
+        const Vec2 slack = target.area.size() * squashSlack + slackPixels;
+        if (Rect{target.area.min - slack, target.area.max + slack}.contains(point)) return &target;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void beginScreenChange(ObjectArg owner, const Object* arriving) {
+    beginChange(arriving);
+    if (!owner) return;
+    if (std::ranges::find(guard->owners, owner.get(), &Ref<Object>::get) == guard->owners.end()) {
+        guard->owners.emplace_back(*owner);
+    }
+    refresh();
+}
+
+void endScreenChange(ObjectArg owner) {
+    std::erase_if(guard->owners, [&owner](const Ref<Object>& one) { return one.get() == owner.get(); });
+    settleLater(now());
+}
+
+void changeScreenFor(double seconds, const Object* arriving) {
+    beginChange(arriving);
+    guard->timedChangeEnds = std::max(guard->timedChangeEnds, now() + seconds);
+    settleLater(guard->timedChangeEnds);
+}
+
+bool screenChanging() {
+    refresh();
+    return changing();
+}
+
+bool sceneSettling() {
+    refresh();
+    return scenes::loadRequested() || now() < guard->sceneEnteredAt + settleSeconds;
+}
+
+bool takesPressAt(Vec2 screenPoint) {
+    return takesPress(topmostAt(screenPoint), screenPoint);
+}
+
+void watchScreen() {
+    refresh();
+}
+
+bool takesPress(const Object* target, Vec2 screenPoint) {
+    if (!target) return true;
+    refresh();
+    if (changing()) return false;
+    if (!settling()) return true;
+    const TouchTarget* before = topmostBefore(screenPoint);
+    return before && before->object.get() == target;
+}
+
+bool takeClick() {
+    refresh();
+    // Two fingers that lift in one frame make one choice, as a brushed pair of buttons or a fumbled double tap does.
+    if (changing() || guard->clickedInFrame == clock::frame() + 1) return false;
+    guard->clickedInFrame = clock::frame() + 1;
+    remember(nullptr);
+    settleLater(now());
+    return true;
+}
+
+} // namespace fb::ui

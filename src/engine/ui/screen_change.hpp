@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+
+/// One press, one effect. A press that changes the screen (a scene load, a panel that opens or closes, a choice that
+/// acts after a pause) acts once: while the change is in progress the interface takes no press and no click. For a
+/// while after it, and after every click, a press is taken only by what was already topmost under the finger before,
+/// so that a second tap lands on nothing that the first one put there. Presses on what stays put (a hop, a pop, a
+/// key) are all taken, however quick.
+///
+/// A scene load counts from its request until the new scene has started. The kit's panels and the shell's popups
+/// mark their own openings and closings; a handler whose effect comes later marks it here.
+namespace fb::ui {
+
+/// How long after a change, or a click, a press must land on what was topmost there before.
+inline constexpr double settleSeconds = 0.3;
+
+/// A change that lasts until `endScreenChange(owner)`, or until the owner is gone or another scene is entered.
+/// `arriving` is what the change brings on, if it is already in place: it does not count as having been there before.
+void beginScreenChange(ObjectArg owner, const Object* arriving = nullptr);
+void endScreenChange(ObjectArg owner);
+/// A change that ends by itself after so many seconds of real time, which also passes while the game stands still.
+void changeScreenFor(double seconds, const Object* arriving = nullptr);
+
+/// Whether a change is in progress.
+bool screenChanging();
+/// Whether a press at a screen point would be taken now by what lies there.
+bool takesPressAt(Vec2 screenPoint);
+/// Whether a scene is on its way or has only just come: for a game that reads fingers itself, a touch that lands now
+/// is most likely the second tap on what brought the scene.
+bool sceneSettling();
+
+} // namespace fb::ui

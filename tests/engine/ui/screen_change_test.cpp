@@ -1,0 +1,116 @@
+#include "engine/ui/screen_change.hpp"
+#include "engine/ui/ui_test.hpp"
+
+namespace fb {
+namespace {
+
+/// A level whose Skip reloads it with the next level, the new Skip under the same finger.
+class ScreenChangeTest : public UiTest {
+protected:
+    ScreenChangeTest() {
+        app.reset();
+        app.emplace(LaunchOptions{.beforeFirstScene = [this] {
+            scenes::setBuildOrder({"Level"});
+            scenes::define("Level", [this](Object& root) {
+                Canvas& screen = addCanvas(root, "Canvas");
+                addButton(screen, "Skip", {.size = {300, 200}}).onClick([this] {
+                    ++level;
+                    scenes::reload();
+                });
+            });
+        }});
+        frames();
+    }
+
+    /// Two taps, the second landing `gap` frames after the first; at 0 both fingers land and lift together.
+    void tapTwice(Vec2 point, int gap) {
+        input::feed::fingerDown(0, point);
+        if (gap == 0) input::feed::fingerDown(1, point);
+        frames();
+        input::feed::fingerUp(0);
+        if (gap == 0) input::feed::fingerUp(1);
+        frames();
+        if (gap == 0) return;
+        frames(gap - 1);
+        tap(point);
+    }
+
+    int level = 1;
+};
+
+TEST_F(ScreenChangeTest, ASecondTapOnASkipThatReloadsTheSceneDoesNothing) {
+    for (const int gap : {0, 1, 6, 15}) {
+        const int before = level;
+        tapTwice(middle, gap);
+        frames();
+        EXPECT_EQ(level, before + 1) << "with " << gap << " frames between the taps";
+        wait(ui::settleSeconds);
+    }
+    tap(middle);
+    EXPECT_EQ(level, 6);
+}
+
+TEST_F(ScreenChangeTest, WhatAClickPutsUnderTheFingerTakesPressesOnlyOnceTheScreenHasSettled) {
+    Canvas& screen = addCanvas(scene(), "Overlay");
+    Object& offer = addBox(screen, "Offer");
+    button(offer, "No thanks");
+    Object& gameOver = addBox(screen, "GameOver");
+    button(gameOver, "Home");
+    gameOver.setActive(false);
+    findObject("No thanks")->require<Button>().onClick([&] {
+        offer.setActive(false);
+        gameOver.setActive(true);
+    });
+
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("No thanks"));
+    wait(ui::settleSeconds - 2 * frameLength);
+    tap(middle);
+    EXPECT_THAT(told(), IsEmpty());
+    wait(ui::settleSeconds);
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("Home"));
+}
+
+TEST_F(ScreenChangeTest, AButtonThatChangesNothingTakesTenPressesASecond) {
+    Canvas& screen = addCanvas(scene(), "Overlay");
+    button(screen, "Hop");
+    for (int press = 0; press < 10; ++press) {
+        tap(middle);
+        frames(4);
+    }
+    EXPECT_EQ(told().size(), 10U);
+}
+
+TEST_F(ScreenChangeTest, APanelThatPopsInTakesNoPressUntilItHasSettled) {
+    Canvas& screen = addCanvas(scene(), "Overlay");
+    button(screen, "Play");
+    Object& panel = addBox(screen, "Panel");
+    button(panel, "Close");
+    panel.setActive(false);
+    wait(ui::settleSeconds);
+
+    panel.setActive(true);
+    ui::changeScreenFor(0.2, &panel);
+    tap(middle);
+    EXPECT_TRUE(ui::screenChanging());
+    // The tap takes two frames, and the next lands one before the screen has settled.
+    wait(0.2 + ui::settleSeconds - 4 * frameLength);
+    EXPECT_FALSE(ui::screenChanging());
+    tap(middle);
+    EXPECT_THAT(told(), IsEmpty());
+    frames(2);
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("Close"));
+
+    ui::beginScreenChange(panel);
+    tap(middle);
+    EXPECT_THAT(told(), IsEmpty());
+    ui::endScreenChange(panel);
+    wait(ui::settleSeconds);
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("Close"));
+}
+
+} // namespace
+} // namespace fb

@@ -1,0 +1,448 @@
+// Taps every button of a scene's first screen once, twice at several gaps, and together with each other button of its
+// panel, each in a launch of its own, and compares what the game did.
+#include "drive/output.hpp"
+#include "drive/session.hpp"
+#include "engine/input/feed.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/screen_change.hpp"
+#include "engine/ui/space.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fb::drive {
+namespace {
+
+namespace feed = input::feed;
+using Json = nlohmann::json;
+
+/// How long a scene runs before its buttons are listed and tapped, and how long the game is watched after.
+constexpr double settleSeconds = 1.5;
+constexpr double watchSeconds = 2.5;
+/// Between two taps that are meant as two choices.
+constexpr double choiceSeconds = 1;
+/// Frames from the first tap's lift to the second's landing; at 0 two fingers land and lift together.
+constexpr int gaps[] = {0, 1, 6, 15};
+constexpr std::size_t mostPairsAPanel = 6;
+constexpr int overlayCorner = 200;
+
+/// What the game told the world, and what it stored and showed, after some taps.
+struct Outcome {
+    std::vector<std::string> said;
+    std::vector<std::string> stored;
+    std::vector<std::string> buttons;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+/// Whether the button is topmost at its middle, whether or not the screen has settled.
+bool isOnTop(Object& button) {
+    const std::optional<Rect> shown = ui::visibleRect(button);
+    const Object* top = shown ? ui::topmostAt(shown->centre()) : nullptr;
+    return top && top->isWithin(button);
+}
+
+/// The buttons that a finger can reach, by path. The overlay's corners are left to the scenes that sweep them.
+std::vector<Object*> reachableButtons(bool withCorners, bool settled = true) {
+    std::vector<Object*> found;
+    for (const Button* button : findComponents<Button>()) {
+        Object& object = button->object();
+        if (settled ? !isReachable(object) : !isOnTop(object)) continue;
+        const Vec2 middle = Spot(object).point;
+        const bool inCorner = middle.y > screen::height() - overlayCorner &&
+                              (middle.x < overlayCorner || middle.x > screen::width() - overlayCorner);
+        if (inCorner && !withCorners) continue;
+        if (std::ranges::find(found, &object) == found.end()) found.push_back(&object);
+    }
+    return found;
+}
+
+std::vector<std::string> pathsOf(const std::vector<Object*>& objects) {
+    std::vector<std::string> paths;
+    paths.reserve(objects.size());
+    for (const Object* object : objects) paths.push_back(object->path());
+    return paths;
+}
+
+bool isWatched(const platform::JournalEntry& entry) {
+    if (entry.kind == "call") return entry["service"] == "review";
+    return entry.kind == "event" || entry.kind == "ad" || entry.kind == "scene" || entry.kind == "toast";
+}
+
+std::string withoutTime(const platform::JournalEntry& entry) {
+    platform::JournalEntry timeless = entry;
+    timeless.time = 0;
+    return timeless.toJson();
+}
+
+Outcome outcomeOf(Session& game, bool withCorners) {
+    Outcome outcome;
+    for (const std::string kind : {"event", "ad", "scene", "toast", "call"}) {
+        for (const platform::JournalEntry& entry : game.record.all(kind)) {
+            if (isWatched(entry)) outcome.said.push_back(withoutTime(entry));
+        }
+    }
+    for (const auto& [key, value] : game.store.entries()) {
+        outcome.stored.push_back(key + "=" +
+                                 std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+    }
+    outcome.buttons = pathsOf(reachableButtons(withCorners, false));
+    return outcome;
+}
+
+/// Whether a tap's outcome shows a change of the screen: a scene, an advertisement, a review or other buttons.
+bool changesScreen(const Outcome& tapped, const std::vector<std::string>& buttonsBefore) {
+    const auto isChange = [](const std::string& said) {
+        return said.find("\"kind\":\"scene\"") != std::string::npos ||
+               said.find("\"kind\":\"ad\"") != std::string::npos || said.find("\"review\"") != std::string::npos;
+    };
+    return std::ranges::any_of(tapped.said, isChange) || tapped.buttons != buttonsBefore;
+}
+
+struct Sweep {
+    std::string scene;
+    bool withCorners = false;
+    std::uint64_t seed = 1;
+    /// Counts from 1; at 0 the scene opens as it comes.
+    int level = 0;
+};
+
+/// One launch: the scene opened and settled, some fingers put down and lifted frame by frame, and the game watched.
+class Trial {
+public:
+    explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
+        Round{sweep.scene, sweep.level}.launch(game_);
+        game_.wait(settleSeconds);
+        game_.record.clear();
+        for (Object* button : reachableButtons(sweep.withCorners)) buttons_.emplace_back(*button);
+    }
+
+    std::vector<std::string> buttons() const {
+        std::vector<std::string> paths;
+        paths.reserve(buttons_.size());
+        for (const Ref<Object>& button : buttons_) paths.push_back(button->path());
+        return paths;
+    }
+
+    /// The button listed under this path in every launch, which the same seed makes alike.
+    Vec2 spotOf(const std::string& path) const {
+        for (const Ref<Object>& button : buttons_) {
+            if (button && button->path() == path) return Spot(button).point;
+        }
+        throw std::runtime_error(fmt::format("{} has no button {} in this launch", sweep_.scene, path));
+    }
+
+    /// The taps fall within a fraction of a second, which a full-screen advertisement would outlast.
+    void tapTogether(const std::vector<Vec2>& spots) {
+        if (!firstTapAt_) firstTapAt_ = game_.time();
+        game_.ridesOutAds = false;
+        for (std::size_t finger = 0; finger < spots.size(); ++finger) {
+            feed::fingerDown(static_cast<int>(finger), spots[finger]);
+        }
+        game_.frames();
+        for (std::size_t finger = 0; finger < spots.size(); ++finger) feed::fingerUp(static_cast<int>(finger));
+        game_.frames();
+    }
+
+    void idle(int frames) { game_.frames(frames); }
+    void idle(double seconds) { game_.wait(seconds); }
+
+    Outcome watch() {
+        // Every trial ends at the same time after its first tap, or after the last advertisement that closed, so that
+        // a few frames more or less do not show.
+        game_.ridesOutAds = true;
+        double ends = firstTapAt_.value_or(game_.time()) + watchSeconds;
+        for (std::size_t closed = closedAds(); game_.time() < ends;) {
+            game_.frames();
+            if (closedAds() != std::exchange(closed, closedAds())) ends = game_.time() + watchSeconds;
+        }
+        return outcomeOf(game_, sweep_.withCorners);
+    }
+
+    bool attempt(const Action& work) { return game_.attempt(work); }
+
+    /// The pairs of buttons that share a panel, the nearest group above them, a few a panel.
+    std::vector<std::pair<std::string, std::string>> pairs() const {
+        std::map<const Object*, std::vector<std::string>> panels;
+        for (const Ref<Object>& button : buttons_) {
+            const CanvasGroup* group =
+                button && button->parent() ? button->parent()->getInParents<CanvasGroup>() : nullptr;
+            if (group) panels[&group->object()].push_back(button->path());
+        }
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto& [panel, members] : panels) {
+            std::size_t taken = 0;
+            for (std::size_t first = 0; first < members.size(); ++first) {
+                for (std::size_t second = first + 1; second < members.size() && taken < mostPairsAPanel; ++second) {
+                    found.emplace_back(members[first], members[second]);
+                    ++taken;
+                }
+            }
+        }
+        return found;
+    }
+
+private:
+    Sweep sweep_;
+    Session game_;
+    std::size_t closedAds() const {
+        return std::ranges::count(game_.record.all("ad"), "close", [](const auto& entry) { return entry["action"]; });
+    }
+
+    std::vector<Ref<Object>> buttons_;
+    std::optional<double> firstTapAt_;
+};
+
+template <class Taps>
+std::optional<Outcome> tryTrial(const Sweep& sweep, Taps taps) {
+    try {
+        std::optional<Outcome> outcome;
+        Trial trial(sweep);
+        const bool ran = trial.attempt([&] {
+            taps(trial);
+            outcome = trial.watch();
+        });
+        return ran ? outcome : std::nullopt;
+    } catch (const std::exception& error) {
+        printError(fmt::format("{}: {}", sweep.scene, error.what()));
+        return std::nullopt;
+    }
+}
+
+void printVerdict(const Sweep& sweep, const std::string& what, const std::string& button, bool passed,
+                  const std::string& why = {}) {
+    std::vector<Field> fields{{"scene", sweep.scene},
+                              number("level", std::max(sweep.level, 1)),
+                              {"button", button},
+                              {"taps", what},
+                              {"result", passed ? "passed" : "failed"}};
+    if (!why.empty()) fields.push_back({"why", why});
+    printResult("sweep", fields);
+}
+
+std::string firstDifference(const Outcome& expected, const Outcome& got) {
+    const auto differ = [](const std::vector<std::string>& a, const std::vector<std::string>& b, const char* what) {
+        for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const std::string left = i < a.size() ? a[i] : "nothing";
+            const std::string right = i < b.size() ? b[i] : "nothing";
+            if (left != right) return fmt::format("{} {}: expected {}, got {}", what, i, left, right);
+        }
+        return std::string{};
+    };
+    std::string found = differ(expected.said, got.said, "said");
+    if (found.empty()) found = differ(expected.stored, got.stored, "stored");
+    if (found.empty()) found = differ(expected.buttons, got.buttons, "buttons");
+    return found;
+}
+
+/// A button tapped once, as two choices, and twice at each gap. Tells whether every double tap did what it should.
+bool sweepButton(const Sweep& sweep, const std::string& button, const std::vector<std::string>& before) {
+    const auto once = tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+    if (!once) {
+        printVerdict(sweep, "once", button, false, "the single tap failed");
+        return false;
+    }
+    // A tap that changes the screen must act once. One that changes neither the scene nor the buttons may also take
+    // the second tap, as two choices made apart would.
+    std::optional<Outcome> apart;
+    if (!changesScreen(*once, before)) {
+        apart = tryTrial(sweep, [&](Trial& trial) {
+            trial.tapTogether({trial.spotOf(button)});
+            trial.idle(choiceSeconds);
+            trial.tapTogether({trial.spotOf(button)});
+        });
+    }
+    bool passed = true;
+    for (const int gap : gaps) {
+        const auto twice = tryTrial(sweep, [&](Trial& trial) {
+            const Vec2 spot = trial.spotOf(button);
+            if (gap == 0) {
+                trial.tapTogether({spot, spot});
+                return;
+            }
+            trial.tapTogether({spot});
+            trial.idle(gap - 1);
+            trial.tapTogether({spot});
+        });
+        const std::string taps = fmt::format("twice, {} frames apart", gap);
+        const bool asOne = twice && *twice == *once;
+        const bool asTwo = twice && apart && *twice == *apart;
+        const std::string why = !twice ? "the game failed" : asOne || asTwo ? "" : firstDifference(*once, *twice);
+        printVerdict(sweep, taps, button, twice && why.empty(), why);
+        passed = passed && twice && why.empty();
+    }
+    return passed;
+}
+
+bool sweepPair(const Sweep& sweep, const std::pair<std::string, std::string>& pair,
+               const std::vector<std::string>& before) {
+    const auto [first, second] = pair;
+    const auto alone = [&](const std::string& button) {
+        return tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+    };
+    const auto firstAlone = alone(first);
+    const auto secondAlone = alone(second);
+    const auto both =
+        tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(first), trial.spotOf(second)}); });
+    const std::string name = first + " + " + second;
+    if (!firstAlone || !secondAlone || !both) {
+        printVerdict(sweep, "together", name, false, "the game failed");
+        return false;
+    }
+    // Two buttons that change nothing may both act; otherwise the pair must do what one of them does alone.
+    const bool changes = changesScreen(*firstAlone, before) || changesScreen(*secondAlone, before);
+    const bool passed = !changes || *both == *firstAlone || *both == *secondAlone;
+    printVerdict(sweep, "together", name, passed, passed ? "" : firstDifference(*firstAlone, *both));
+    return passed;
+}
+
+} // namespace
+
+/// A quick game, and where its taps land, in the pixels of a screenshot. A burst goes round the spots.
+struct Burst {
+    const char* scene;
+    std::vector<Vec2> spots;
+};
+
+const std::vector<Burst>& bursts() {
+    static const std::vector<Burst> all{
+        {"TabTabShort", {{540, 1220}}},
+        {"PopitGame",
+         {{170, 516},
+          {318, 516},
+          {466, 516},
+          {614, 516},
+          {762, 516},
+          {910, 516},
+          {170, 664},
+          {318, 664},
+          {466, 664},
+          {614, 664}}},
+        {"CookieTap", {{540, 1644}}},
+        {"HammerTap", {{540, 1640}}},
+        {"Stamp", {{540, 1460}}},
+        {"PianoGame", {{106, 1400}}},
+    };
+    return all;
+}
+
+constexpr int burstTaps = 10;
+/// Ten taps a second: a landing, a lift and four frames of rest.
+constexpr int framesBetweenTaps = 4;
+
+/// Ten quick taps, each of which the element under the finger must take: a control is pressed, a button clicks, and
+/// anything else that hears presses is let at it.
+bool sweepBurst(const Burst& burst, std::uint64_t seed) {
+    Session game(seed);
+    int taken = 0;
+    int sounds = 0;
+    const bool ran = game.attempt([&] {
+        game.launch(burst.scene);
+        game.wait(settleSeconds);
+        const int soundsBefore = static_cast<int>(game.record.all("sound").size());
+        for (int tap = 0; tap < burstTaps; ++tap) {
+            const Vec2 shot = burst.spots[static_cast<std::size_t>(tap) % burst.spots.size()];
+            const Vec2 spot{shot.x, screen::height() - shot.y};
+            Object* top = ui::topmostAt(spot);
+            Button* button = top ? top->getInParents<Button>() : nullptr;
+            const Control* control = top ? top->getInParents<Control>() : nullptr;
+            const auto clicks = std::make_shared<int>(0);
+            if (button) button->clicked.subscribe([clicks] { ++*clicks; });
+            const bool let = ui::takesPressAt(spot);
+            feed::fingerDown(0, spot);
+            game.frames();
+            const bool pressed = let && (!control || control->pressed());
+            feed::fingerUp(0);
+            game.frames();
+            if (pressed && (!button || *clicks > 0)) ++taken;
+            game.frames(framesBetweenTaps);
+        }
+        sounds = static_cast<int>(game.record.all("sound").size()) - soundsBefore;
+    });
+    const bool passed = ran && taken == burstTaps;
+    printResult("burst", {{"scene", burst.scene},
+                          number("taps", burstTaps),
+                          number("taken", taken),
+                          number("sounds", sounds),
+                          {"result", passed ? "passed" : "failed"}});
+    return passed;
+}
+
+/// What a scene's first screen holds, as one listing job leaves it for the sweep.
+struct Listing {
+    std::vector<std::string> buttons;
+    std::vector<std::pair<std::string, std::string>> pairs;
+};
+
+Listing readListing(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const Json json = Json::parse(in);
+    return {json.at("buttons").get<std::vector<std::string>>(),
+            json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>()};
+}
+
+bool sweepButtons(const Options& options) {
+    const std::vector<std::string> scenes = chosenScenes(options, true);
+    std::vector<Sweep> sweeps;
+    for (const std::string& scene : scenes) {
+        // The overlay's corner buttons are the same in every game, and are swept in the first.
+        sweeps.push_back({scene, scene == scenes.front() || options.scene != "all", options.seed});
+        // A first level often teaches with fewer buttons (no skip, no hint); the second has them all.
+        const Player* player = findPlayer(scene);
+        if (player && player->reach && player->levels > 1) sweeps.push_back({scene, false, options.seed, 2});
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the sweep");
+    const auto listingOf = [&folder](std::size_t index) {
+        return std::filesystem::path(folder) / fmt::format("{}.json", index);
+    };
+
+    std::vector<Job> listings;
+    for (std::size_t index = 0; index < sweeps.size(); ++index) {
+        const Sweep& sweep = sweeps[index];
+        const std::filesystem::path file = listingOf(index);
+        listings.push_back({[sweep, file] {
+                                Trial trial(sweep);
+                                std::ofstream(file) << Json{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
+                                return true;
+                            },
+                            [sweep](const std::string& cause) { printVerdict(sweep, "listing", "", false, cause); }});
+    }
+    Tally tally = runJobs(listings, options.jobs);
+    tally.passed = 0;
+
+    std::vector<Job> jobs;
+    for (std::size_t index = 0; index < sweeps.size(); ++index) {
+        const Sweep& sweep = sweeps[index];
+        if (!std::filesystem::exists(listingOf(index))) continue;
+        const Listing listing = readListing(listingOf(index));
+        for (const std::string& button : listing.buttons) {
+            jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
+                            [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
+        }
+        for (const auto& pair : listing.pairs) {
+            jobs.push_back(
+                {[=] { return sweepPair(sweep, pair, listing.buttons); },
+                 [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
+        }
+    }
+    for (const Burst& burst : bursts()) {
+        if (options.scene != "all" && options.scene != burst.scene) continue;
+        jobs.push_back({[burst, seed = options.seed] { return sweepBurst(burst, seed); },
+                        [burst](const std::string& cause) {
+                            printResult("burst", {{"scene", burst.scene}, {"result", "failed"}, {"why", cause}});
+                        }});
+    }
+    const Tally swept = runJobs(jobs, options.jobs);
+    std::filesystem::remove_all(folder);
+    tally.passed += swept.passed;
+    tally.failed += swept.failed;
+    return printTally(tally);
+}
+
+} // namespace fb::drive
