@@ -29,9 +29,9 @@ void Harness::deliverInput() {
 }
 
 void Harness::down(const Spot& spot, int finger) {
-    // A finger that lands while the screen changes, or just after, would press nothing there, so it waits, as an eye
-    // would. A change that never ends lets it land after a while.
-    waitUntil([&spot] { return ui::takesPressAt(spot.point); }, longestScreenChange);
+    // A finger that lands while the screen changes, or just after, would press nothing there and the game would not see
+    // it, so it waits, as an eye would. A change that never ends lets it land after a while.
+    waitUntil([&spot] { return ui::gameTakesTouchAt(spot.point); }, longestScreenChange);
     land(spot, finger);
 }
 

@@ -1,4 +1,3 @@
-#include "engine/ui/screen_change.hpp"
 #include "harness/player.hpp"
 #include "modes/zorb/gameplay/level_controller.hpp"
 #include "modes/zorb/gameplay/line_controller.hpp"
@@ -21,8 +20,6 @@ void leaveWonLevel(Harness& game) {
 PlayResult drawThePiece(Harness& game) {
     game.waitFor("the level", [] { return static_cast<bool>(LevelController::instance); });
     game.wait(0.3);
-    // The pen takes no stroke that lands as the scene comes in.
-    game.waitFor("the scene to settle", [] { return !ui::sceneSettling(); });
     game.waitFor("the pen", [] { return LineController::instance->isLive(); });
     const Ref<LevelController> level = LevelController::instance;
     if (level->isLevelDone) return PlayResult::Failed;

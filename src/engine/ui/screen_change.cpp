@@ -120,9 +120,10 @@ bool screenChanging() {
     return changing();
 }
 
-bool sceneSettling() {
+bool gameTakesTouchAt(Vec2 screenPoint) {
     refresh();
-    return scenes::loadRequested() || now() < guard->sceneEnteredAt + settleSeconds;
+    if (changing() || now() < guard->sceneEnteredAt + settleSeconds) return false;
+    return takesPressAt(screenPoint);
 }
 
 bool takesPressAt(Vec2 screenPoint) {

@@ -26,8 +26,9 @@ void changeScreenFor(double seconds, const Object* arriving = nullptr);
 bool screenChanging();
 /// Whether a press at a screen point would be taken now by what lies there.
 bool takesPressAt(Vec2 screenPoint);
-/// Whether a scene is on its way or has only just come: for a game that reads fingers itself, a touch that lands now
-/// is most likely the second tap on what brought the scene.
-bool sceneSettling();
+/// Whether a finger that lands now at a screen point is the game's to play with: not while the screen changes, nor in
+/// the first moment of a scene, nor on what a change put under it. Such a finger is most likely the second tap on what
+/// brought the change, and from its press to its lift the game does not see it.
+bool gameTakesTouchAt(Vec2 screenPoint);
 
 } // namespace fb::ui

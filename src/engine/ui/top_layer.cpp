@@ -2,6 +2,7 @@
 
 #include "engine/core/per_run.hpp"
 #include "engine/input/claims.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/space.hpp"
 #include "engine/ui/system.hpp"
 
@@ -46,7 +47,8 @@ void ui::claimTouches() {
         if (touch.lifted() || input::claimed(touch.finger)) continue;
         const Object* over = topmostAt(touch.position);
         if (touch.phase == input::Phase::Began) {
-            if (TopLayer::covers(over)) input::claim(touch.finger);
+            // A finger that lands on a layer is the layer's; one that lands as the screen changes is nobody's.
+            if (TopLayer::covers(over) || !gameTakesTouchAt(touch.position)) input::claim(touch.finger);
         } else if (std::ranges::any_of(came,
                                        [over](const Ref<TopLayer>& layer) { return layer && within(over, *layer); })) {
             input::cut(touch.finger);

@@ -50,6 +50,22 @@ TEST_F(ScreenChangeTest, ASecondTapOnASkipThatReloadsTheSceneDoesNothing) {
     EXPECT_EQ(level, 6);
 }
 
+TEST_F(ScreenChangeTest, AFingerThatLandsAsANewSceneComesInIsNeverTheGames) {
+    const Vec2 playArea = middle + Vec2{0, 600};
+    tap(middle);
+    ASSERT_EQ(level, 2);
+    down(playArea);
+    EXPECT_TRUE(input::touches().empty());
+    // Held past the moment, it stays nobody's up to its lift.
+    wait(ui::settleSeconds);
+    EXPECT_TRUE(input::touches().empty());
+    up();
+
+    down(playArea);
+    EXPECT_EQ(input::touches().size(), 1U);
+    up();
+}
+
 TEST_F(ScreenChangeTest, WhatAClickPutsUnderTheFingerTakesPressesOnlyOnceTheScreenHasSettled) {
     Canvas& screen = addCanvas(scene(), "Overlay");
     Object& offer = addBox(screen, "Offer");

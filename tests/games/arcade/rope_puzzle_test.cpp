@@ -1,3 +1,4 @@
+#include "engine/ui/screen_change.hpp"
 #include "games/arcade/rope_puzzle/weight.hpp"
 #include "harness/game_test.hpp"
 
@@ -18,7 +19,15 @@ TEST_F(RopePuzzle, ACutDropsTheRestOfTheChainAndItsJoint) {
 
 TEST_F(RopePuzzle, AFanThrowsTheWeightAndLeavesItHeavy) {
     launch("RopePuzzle");
-    drag({atWorld(-4, 5), atWorld(1, 5)}, 1);
+    // A finger that lands as the scene comes in is not the game's, so the cuts wait for that moment to pass. The weight
+    // hangs from two chains: each is cut where its swing has taken it by then.
+    wait(ui::settleSeconds);
+    for (int chain = 0; chain < 2; ++chain) {
+        const std::vector<Object*> links = findAllTagged(tags::link);
+        const auto fourth = std::ranges::find_if(links, [](const Object* link) { return link->siblingIndex() == 3; });
+        ASSERT_NE(fourth, links.end());
+        tap(atWorld((*fourth)->toWorld(Vec2{0, -linkLength / 2})));
+    }
     Body2D& body = *find<weightscript>().rbown;
     body.stop().object().setPosition(Vec2{-3.7f, -3.5f});
     waitFor("the gust", [&] { return body.mass() == 40; });

@@ -2,7 +2,6 @@
 #include "engine/core/clock.hpp"
 #include "engine/input/input.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/ui/screen_change.hpp"
 #include "modes/zorb/gameplay/level_controller.hpp"
 #include "modes/zorb/gameplay/line_controller.hpp"
 #include "modes/zorb/shell/persistent_state.hpp"
@@ -43,8 +42,6 @@ void LineController::update() {
     // down while it is open is the popup's up to its release, even when that release closes it: the pen takes none of
     // it, and drops unjudged a stroke that it interrupts.
     if (AppConstants->IsDialogueOpened && (input::pressed() || input::held())) touchOnPopup_ = true;
-    // Nor does it take a touch that lands as the scene comes in: that is the second tap on what opened it.
-    if (input::pressed() && ui::sceneSettling()) touchOnPopup_ = true;
     if (touchOnPopup_ || AppConstants->IsDialogueOpened) {
         if (is_mouse_down) On_Mouse_Up();
         if (!input::held()) touchOnPopup_ = false;
