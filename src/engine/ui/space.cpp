@@ -5,6 +5,7 @@
 #include "engine/ui/detail/touch_targets.hpp"
 #include "engine/ui/detail/tree.hpp"
 
+#include <limits>
 #include <ranges>
 
 namespace fb::ui {
@@ -84,17 +85,20 @@ public:
     Survey() {
         for (const Canvas* canvas : Canvas::topToBottom()) {
             Object& object = canvas->object();
-            if (Inheritance(object).takesTouches) visit(object, Traits(object), std::nullopt);
+            if (Inheritance(object).takesTouches) visit(object, Traits(object), everywhere);
         }
     }
 
     std::vector<TouchTarget> targets;
 
 private:
-    void visit(Object& object, const Traits& traits, std::optional<Rect> mask) {
+    /// The mask of what no mask holds.
+    static constexpr Rect everywhere{Vec2{-std::numeric_limits<float>::infinity()},
+                                     Vec2{std::numeric_limits<float>::infinity()}};
+
+    void visit(Object& object, const Traits& traits, const Rect& mask) {
         if (!traits.takesTouches) return;
-        std::optional<Rect> childMask = mask;
-        if (traits.mask) childMask = mask ? mask->intersection(screenRect(object)) : screenRect(object);
+        const Rect childMask = traits.mask ? mask.intersection(screenRect(object)) : mask;
         for (Object* child : object.children() | std::views::reverse) {
             if (!child->activeSelf()) continue;
             const Traits childTraits(*child);
@@ -110,7 +114,7 @@ private:
         }
         if (!hit) return;
         Rect area = screenRect(object);
-        if (mask && (!graphic || graphic->maskable())) area = area.intersection(*mask);
+        if (!graphic || graphic->maskable()) area = area.intersection(mask);
         targets.push_back({object, area});
     }
 };
