@@ -35,5 +35,19 @@ TEST_F(CatchTheStick, TooFewCatchesFailAndNextStillAdvances) {
     EXPECT_EQ(record.sounds("shell/game_win"), 1);
 }
 
+TEST_F(CatchTheStick, TryFruitMergeClicksOnlyAsTheWayToTheNextGameDoes) {
+    launch("CatchTheStick");
+    tap(atWorld(-4.4f, -4));
+    waitFor("FruitMerge", 40);
+    wait(1);
+    record.clear();
+    press("FruitMerge");
+    // The way to the next game clicks as it leaves and again as it loads; the text button adds no click of its own.
+    EXPECT_EQ(record.sounds("shell/button_click"), 2);
+    waitForLoad();
+    // This test holds no Fruit Merge, so the way ends in the hub; it went there through the loading scene.
+    EXPECT_THAT(record.scenes(), testing::Contains("LoadingScene"));
+}
+
 } // namespace
 } // namespace fb::catch_the_stick

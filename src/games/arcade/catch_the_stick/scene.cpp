@@ -90,7 +90,10 @@ void addResultPanel(Canvas& canvas, Game& game) {
     panel.button("Next", {.label = "Next level", .icon = "kit/next"}).onClick(game, &Game::NextFun);
     panel.button("Replay", {.label = "Play again", .icon = "kit/replay", .hue = kit::sky})
         .onClick(game, &Game::ReplayFun);
-    game.NextBtn = panel.textButton("FruitMerge", "Try Fruit Merge").onClick(game, &Game::NextBtnFromGunFire).object();
+    // Silent, since the way to the next game plays its own click.
+    Button& tryFruitMerge = panel.textButton("FruitMerge", "Try Fruit Merge");
+    tryFruitMerge.clicked.clear();
+    game.NextBtn = tryFruitMerge.onClick(game, &Game::NextBtnFromGunFire).object();
     for (const float x : {-300.f, 300.f}) {
         auto& confetti =
             kit::addBurst(panel.object(), "Confetti", {.kind = kit::Burst::Confetti, .radius = 650, .count = 45});
