@@ -28,8 +28,8 @@ std::atomic<bool> ending = false;
 
 /// Xlib calls this from inside the call that found the connection gone, most often the event pump or the buffer swap
 /// in the middle of a frame, and ends the program itself should it return. There is no way back into that frame, so
-/// only what needs no display runs here, and only on the thread that owns the game: on any other it would race with
-/// the game, and what that thread has committed at its last frame's end is kept anyway.
+/// only what needs no display runs here, and only on the thread that runs the game: on any other it would race with
+/// the game, which has at least committed what its last whole frame changed.
 [[noreturn]] int onLostConnection(Display* /*display*/) {
     if (!ending.exchange(true) && watch && watch->beforeExit && std::this_thread::get_id() == watch->owner) {
         try {
