@@ -86,6 +86,12 @@ void Application::setBackground(bool background) {
     refreshPause();
 }
 
+void Application::abandon() {
+    setBackground(true);
+    (*lifecycle::quitting)();
+    settings::save();
+}
+
 void Application::refreshPause() {
     const bool paused = background_ || lifecycle::cover();
     if (paused && !paused_ && !background_ && !std::ranges::all_of(input::touches(), &input::Touch::lifted)) {

@@ -32,6 +32,11 @@ public:
     void setBackground(bool background);
     bool inBackground() const { return background_; }
 
+    /// For a host that can run no more frames and cannot come back to its caller: does what a quit does that needs
+    /// neither frames nor the screen. The game is paused, which is when it keeps what it would otherwise lose, the
+    /// services are told that the run ends, which stops their threads, and the store commits. Nothing is destroyed.
+    void abandon();
+
 private:
     void refreshPause();
     void suspendedFrame(const Action& draw);

@@ -3,6 +3,7 @@
 #include "engine/audio/system.hpp"
 #include "engine/core/core.hpp"
 #include "engine/host/application.hpp"
+#include "engine/host/detail/display_loss.hpp"
 #include "engine/host/detail/window_input.hpp"
 #include "engine/host/letterbox.hpp"
 #include "engine/host/surface.hpp"
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace fb::desktop {
@@ -19,10 +21,34 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+/// A closing terminal hangs up on the program. While this lives, that ends it as a request to terminate does, which
+/// the window library turns into a quit. Made once the library is set up, so that its handler of that request is in
+/// place; where hang-ups were ignored when the program started, they still are.
+class HangUpAsTerminate {
+public:
+    HangUpAsTerminate() {
+        struct sigaction action{};
+        action.sa_handler = [](int) { std::raise(SIGTERM); };
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGHUP, nullptr, &previous_);
+        if (previous_.sa_handler == SIG_DFL) sigaction(SIGHUP, &action, nullptr);
+    }
+    ~HangUpAsTerminate() { sigaction(SIGHUP, &previous_, nullptr); }
+    HangUpAsTerminate(const HangUpAsTerminate&) = delete;
+    HangUpAsTerminate& operator=(const HangUpAsTerminate&) = delete;
+
+private:
+    struct sigaction previous_{};
+};
+
 class WindowHost {
 public:
     WindowHost(Application& application, const char* title)
-        : application_(application), surface_(Surface::Kind::Desktop, title), input_(surface_.window()) {
+        : application_(application),
+          displayLoss_([&application] { application.abandon(); }),
+          surface_(Surface::Kind::Desktop, title),
+          input_(surface_.window()) {
+        displayLoss_.arm();
         SDL_GL_SetSwapInterval(1);
         audio::openDevice();
     }
@@ -92,7 +118,10 @@ private:
     }
 
     Application& application_;
+    // Before the surface, so that it is still watching while the window library closes the display.
+    DisplayLossWatch displayLoss_;
     Surface surface_;
+    HangUpAsTerminate hangUp_;
     WindowInput input_;
     screen::Orientation orientation_ = screen::orientation();
     Clock::time_point lastFrame_ = Clock::now();
