@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -220,6 +221,8 @@ TEST_P(ProgramOnX, EndsInOrderAndKeepsTheStore) {
     } else {
         EXPECT_EQ(errors, "");
     }
+    // A store that was closed has folded its write-ahead log back into the file, and let go of it.
+    EXPECT_FALSE(std::filesystem::exists(data / "settings.db-wal"));
     EXPECT_EQ(storedSessionCount(), 42);
 }
 

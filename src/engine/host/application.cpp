@@ -12,6 +12,7 @@
 #include "engine/physics3d/system.hpp"
 #include "engine/render/system.hpp"
 #include "engine/settings/settings.hpp"
+#include "engine/settings/store.hpp"
 #include "engine/tween/system.hpp"
 #include "engine/ui/system.hpp"
 
@@ -89,7 +90,7 @@ void Application::setBackground(bool background) {
 void Application::abandon() {
     setBackground(true);
     (*lifecycle::quitting)();
-    settings::save();
+    settings::Store::current().close();
 }
 
 void Application::refreshPause() {

@@ -34,7 +34,8 @@ public:
 
     /// For a host that can run no more frames and cannot come back to its caller: does what a quit does that needs
     /// neither frames nor the screen. The game is paused, which is when it keeps what it would otherwise lose, the
-    /// services are told that the run ends, which stops their threads, and the store commits. Nothing is destroyed.
+    /// services are told that the run ends, which stops their threads, and the store commits and closes. Nothing is
+    /// destroyed.
     void abandon();
 
 private:

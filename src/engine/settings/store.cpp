@@ -54,7 +54,7 @@ void Store::clear() {
 }
 
 void Store::commit() {
-    if (!std::exchange(changedSinceAttempt, false)) return;
+    if (!std::exchange(changedSinceAttempt, false) || !database) return;
     try {
         database->write(unsaved, values);
         unsaved.clear();
@@ -63,6 +63,13 @@ void Store::commit() {
         log::notice(fmt::format("Progress cannot be saved ({}). The game plays on, and tries again at each change.",
                                 error.what()));
     }
+}
+
+void Store::close() {
+    changedSinceAttempt = !unsaved.empty();
+    commit();
+    database.reset();
+    unsaved.clear();
 }
 
 void Store::markChanged(std::string_view key) {

@@ -31,6 +31,9 @@ public:
 
     /// Writes every change since the last commit, all or nothing.
     void commit();
+    /// Commits, and lets go of the file, as the end of the store does: later changes are kept in memory only. For a
+    /// run that ends without its teardown.
+    void close();
 
     /// Told of every read by the game, with the fallback, whose type is the one that the game expects.
     std::function<void(std::string_view key, const Value& fallback)> onRead;
