@@ -49,7 +49,9 @@ TEST_F(TicTacToe, TapsOnTheIdlePanelAndItsAdvertisementPlaceNoMark) {
     const Object& advertisement = waitFor("SampleRectangle");
     for (const int cell : {1, 2, 3, 5, 7, 9}) {
         const Vec2 onCell = Spot(match().ticTacToeBoxes[cell - 1]->object()).point;
-        if (cell <= 3) EXPECT_TRUE(ui::topmostAt(onCell)->isWithin(advertisement));
+        if (cell <= 3) {
+            EXPECT_TRUE(ui::topmostAt(onCell)->isWithin(advertisement));
+        }
         tap(atScreen(onCell));
         wait(1.1);
     }
