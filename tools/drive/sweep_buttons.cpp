@@ -1,5 +1,6 @@
-// Taps every button of a scene's first screen once, twice at several gaps, and together with each other button of its
-// panel, each in a launch of its own, and compares what the game did.
+// Taps every button of a scene's screens once, twice at several gaps, and together with each other button of its
+// panel, each in a launch of its own, and compares what the game did. The screens: the first, the one that a round
+// played by touches leaves, and the offers that a few touches bring up mid-round.
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "engine/input/feed.hpp"
@@ -24,6 +25,9 @@ using Json = nlohmann::json;
 /// How long a scene runs before its buttons are listed and tapped, and how long the game is watched after.
 constexpr double settleSeconds = 1.5;
 constexpr double watchSeconds = 2.5;
+/// After a round, how often the screen is looked at, and how long it may take to come to rest.
+constexpr double settleStep = 0.25;
+constexpr double longestSettling = 12;
 /// Between two taps that are meant as two choices.
 constexpr double choiceSeconds = 1;
 /// Frames from the first tap's lift to the second's landing; at 0 two fingers land and lift together.
@@ -104,13 +108,90 @@ bool changesScreen(const Outcome& tapped, const std::vector<std::string>& button
     return std::ranges::any_of(tapped.said, isChange) || tapped.buttons != buttonsBefore;
 }
 
+/// Which screen of a scene is swept.
+enum class Stage {
+    /// As the scene opens.
+    First,
+    /// Where one round played by the scene's player leaves it: a win, lose or result panel.
+    Result,
+    /// A panel that comes mid-round after a few touches of the sweep's own.
+    Offer,
+};
+
+/// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
+/// button with the given text can be reached.
+struct Offer {
+    const char* scene;
+    int level;
+    /// In the pixels of a screenshot, clear of every button.
+    Vec2 tapAt;
+    const char* shows;
+    int mostTaps;
+};
+
+const std::vector<Offer>& offers() {
+    // Vevevi Zorezi's gun fired straight at the sky misses every enemy; once its bullets are gone it offers more.
+    static const std::vector<Offer> all{
+        {"Level1", 2, {540, 300}, "No thanks", 8},
+    };
+    return all;
+}
+
+const Offer* findOffer(const std::string& scene) {
+    const auto found = std::ranges::find_if(offers(), [&](const Offer& offer) { return scene == offer.scene; });
+    return found == offers().end() ? nullptr : &*found;
+}
+
 struct Sweep {
     std::string scene;
     bool withCorners = false;
     std::uint64_t seed = 1;
     /// Counts from 1; at 0 the scene opens as it comes.
     int level = 0;
+    Stage stage = Stage::First;
 };
+
+const char* nameOf(Stage stage) {
+    switch (stage) {
+    case Stage::First: return "first";
+    case Stage::Result: return "result";
+    case Stage::Offer: return "offer";
+    }
+    return "";
+}
+
+/// Brings the launched scene to the screen that the sweep asks for. Throws if it never comes.
+void reachStage(Session& game, const Sweep& sweep) {
+    if (sweep.stage == Stage::Result) {
+        if (game.playOneRound() == PlayResult::Failed) throw std::runtime_error("the round was not played through");
+        // Some results move on by themselves (a win panel with an advertisement that leads to the next level): the
+        // sweep waits until the buttons and the advertisements have stood still for a while.
+        std::vector<std::string> shown;
+        std::size_t ads = 0;
+        double stillSince = game.time();
+        for (const double gaveUp = game.time() + longestSettling; game.time() < gaveUp;) {
+            game.wait(settleStep);
+            std::vector<std::string> now = pathsOf(reachableButtons(false, false));
+            const std::size_t adsNow = game.record.all("ad").size();
+            if (now != shown || adsNow != ads || ui::screenChanging()) stillSince = game.time();
+            shown = std::move(now);
+            ads = adsNow;
+            if (game.time() - stillSince >= settleSeconds) break;
+        }
+    } else if (sweep.stage == Stage::Offer) {
+        const Offer* offer = findOffer(sweep.scene);
+        if (!offer) throw std::runtime_error("no offer is known in this scene");
+        const Spot spot(Vec2{offer->tapAt.x, screen::height() - offer->tapAt.y});
+        for (int tap = 0; tap < offer->mostTaps && !game.shows(offer->shows); ++tap) {
+            game.land(spot);
+            game.frames(2);
+            game.up();
+            game.waitUntil([&] { return game.shows(offer->shows); }, 3);
+        }
+        if (!game.shows(offer->shows)) throw std::runtime_error(fmt::format("\"{}\" never showed", offer->shows));
+        game.wait(settleSeconds);
+    }
+}
 
 /// One launch: the scene opened and settled, some fingers put down and lifted frame by frame, and the game watched.
 class Trial {
@@ -118,6 +199,7 @@ public:
     explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
         Round{sweep.scene, sweep.level}.launch(game_);
         game_.wait(settleSeconds);
+        reachStage(game_, sweep);
         game_.record.clear();
         for (Object* button : reachableButtons(sweep.withCorners)) buttons_.emplace_back(*button);
     }
@@ -218,6 +300,7 @@ void printVerdict(const Sweep& sweep, const std::string& what, const std::string
                   const std::string& why = {}) {
     std::vector<Field> fields{{"scene", sweep.scene},
                               number("level", std::max(sweep.level, 1)),
+                              {"screen", nameOf(sweep.stage)},
                               {"button", button},
                               {"taps", what},
                               {"result", passed ? "passed" : "failed"}};
@@ -395,6 +478,11 @@ bool sweepButtons(const Options& options) {
         // A first level often teaches with fewer buttons (no skip, no hint); the second has them all.
         const Player* player = findPlayer(scene);
         if (player && player->reach && player->levels > 1) sweeps.push_back({scene, false, options.seed, 2});
+        // What a round played by touches leaves, and what comes mid-round.
+        if (player) sweeps.push_back({scene, false, options.seed, 0, Stage::Result});
+        if (const Offer* offer = findOffer(scene)) {
+            sweeps.push_back({scene, false, options.seed, offer->level, Stage::Offer});
+        }
     }
     std::string folder = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the sweep");
