@@ -469,7 +469,8 @@ Listing readListing(const std::filesystem::path& file) {
             json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>()};
 }
 
-bool sweepButtons(const Options& options) {
+/// The screens to sweep: each scene's first, a second level's, a round's result and the known offers.
+std::vector<Sweep> chosenSweeps(const Options& options) {
     const std::vector<std::string> scenes = chosenScenes(options, true);
     std::vector<Sweep> sweeps;
     for (const std::string& scene : scenes) {
@@ -484,6 +485,11 @@ bool sweepButtons(const Options& options) {
             sweeps.push_back({scene, false, options.seed, offer->level, Stage::Offer});
         }
     }
+    return sweeps;
+}
+
+bool sweepButtons(const Options& options) {
+    const std::vector<Sweep> sweeps = chosenSweeps(options);
     std::string folder = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
     if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the sweep");
     const auto listingOf = [&folder](std::size_t index) {

@@ -134,7 +134,9 @@ TEST_F(ScreenChangeTest, ThePlayBeneathAPanelThatClosedIsNotTouchedByTheSecondTa
     Button& menu = button(gameOver, "Menu", {.at = {0, 500}, .size = {200, 200}});
     menu.onClick([&] { gameOver.setActive(false); });
     wait(ui::settleSeconds);
-    const Vec2 spot = ui::visibleRect(menu.object())->centre();
+    const std::optional<Rect> shown = ui::visibleRect(menu.object());
+    ASSERT_TRUE(shown);
+    const Vec2 spot = shown.value_or(Rect{}).centre();
     const Vec2 elsewhere = spot + Vec2{300, 0};
 
     tap(spot);
