@@ -116,6 +116,8 @@ enum class Stage {
     Result,
     /// A panel that comes mid-round after a few touches of the sweep's own.
     Offer,
+    /// What one tap on a button of the first screen opens without leaving the scene: a pause, settings or list panel.
+    Opened,
 };
 
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
@@ -149,6 +151,8 @@ struct Sweep {
     /// Counts from 1; at 0 the scene opens as it comes.
     int level = 0;
     Stage stage = Stage::First;
+    /// For `Opened`, the button that opens the screen.
+    std::string opener;
 };
 
 const char* nameOf(Stage stage) {
@@ -156,28 +160,33 @@ const char* nameOf(Stage stage) {
     case Stage::First: return "first";
     case Stage::Result: return "result";
     case Stage::Offer: return "offer";
+    case Stage::Opened: return "opened";
     }
     return "";
+}
+
+/// Waits until the buttons and the advertisements have stood still for a while.
+void waitUntilStill(Session& game) {
+        // Some screens move on by themselves (a win panel with an advertisement that leads to the next level).
+    std::vector<std::string> shown;
+    std::size_t ads = 0;
+    double stillSince = game.time();
+    for (const double gaveUp = game.time() + longestSettling; game.time() < gaveUp;) {
+        game.wait(settleStep);
+        std::vector<std::string> now = pathsOf(reachableButtons(false, false));
+        const std::size_t adsNow = game.record.all("ad").size();
+        if (now != shown || adsNow != ads || ui::screenChanging()) stillSince = game.time();
+        shown = std::move(now);
+        ads = adsNow;
+        if (game.time() - stillSince >= settleSeconds) break;
+    }
 }
 
 /// Brings the launched scene to the screen that the sweep asks for. Throws if it never comes.
 void reachStage(Session& game, const Sweep& sweep) {
     if (sweep.stage == Stage::Result) {
         if (game.playOneRound() == PlayResult::Failed) throw std::runtime_error("the round was not played through");
-        // Some results move on by themselves (a win panel with an advertisement that leads to the next level): the
-        // sweep waits until the buttons and the advertisements have stood still for a while.
-        std::vector<std::string> shown;
-        std::size_t ads = 0;
-        double stillSince = game.time();
-        for (const double gaveUp = game.time() + longestSettling; game.time() < gaveUp;) {
-            game.wait(settleStep);
-            std::vector<std::string> now = pathsOf(reachableButtons(false, false));
-            const std::size_t adsNow = game.record.all("ad").size();
-            if (now != shown || adsNow != ads || ui::screenChanging()) stillSince = game.time();
-            shown = std::move(now);
-            ads = adsNow;
-            if (game.time() - stillSince >= settleSeconds) break;
-        }
+        waitUntilStill(game);
     } else if (sweep.stage == Stage::Offer) {
         const Offer* offer = findOffer(sweep.scene);
         if (!offer) throw std::runtime_error("no offer is known in this scene");
@@ -190,6 +199,15 @@ void reachStage(Session& game, const Sweep& sweep) {
         }
         if (!game.shows(offer->shows)) throw std::runtime_error(fmt::format("\"{}\" never showed", offer->shows));
         game.wait(settleSeconds);
+    } else if (sweep.stage == Stage::Opened) {
+        const std::vector<Object*> buttons = reachableButtons(false);
+        const auto opener = std::ranges::find(buttons, sweep.opener, &Object::path);
+        if (opener == buttons.end()) throw std::runtime_error(fmt::format("{} is not on the screen", sweep.opener));
+        feed::fingerDown(0, Spot(**opener).point);
+        game.frames();
+        feed::fingerUp(0);
+        game.frames();
+        waitUntilStill(game);
     }
 }
 
@@ -301,6 +319,7 @@ void printVerdict(const Sweep& sweep, const std::string& what, const std::string
     std::vector<Field> fields{{"scene", sweep.scene},
                               number("level", std::max(sweep.level, 1)),
                               {"screen", nameOf(sweep.stage)},
+                              {"after", sweep.opener},
                               {"button", button},
                               {"taps", what},
                               {"result", passed ? "passed" : "failed"}};
@@ -488,18 +507,12 @@ std::vector<Sweep> chosenSweeps(const Options& options) {
     return sweeps;
 }
 
-bool sweepButtons(const Options& options) {
-    const std::vector<Sweep> sweeps = chosenSweeps(options);
-    std::string folder = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the sweep");
-    const auto listingOf = [&folder](std::size_t index) {
-        return std::filesystem::path(folder) / fmt::format("{}.json", index);
-    };
-
+/// Lists the buttons of each screen, a job each, into the folder. Tells how many listings failed.
+int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel) {
     std::vector<Job> listings;
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
         const Sweep& sweep = sweeps[index];
-        const std::filesystem::path file = listingOf(index);
+        const std::filesystem::path file = folder / fmt::format("{}.json", index);
         listings.push_back({[sweep, file] {
                                 Trial trial(sweep);
                                 std::ofstream(file) << Json{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
@@ -507,24 +520,84 @@ bool sweepButtons(const Options& options) {
                             },
                             [sweep](const std::string& cause) { printVerdict(sweep, "listing", "", false, cause); }});
     }
-    Tally tally = runJobs(listings, options.jobs);
-    tally.passed = 0;
+    return runJobs(listings, parallel).failed;
+}
 
+/// The screens that one tap on a listed button opens without leaving the scene, asking for an advertisement or a
+/// review: the new buttons of a panel that it brought.
+std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel) {
     std::vector<Job> jobs;
+    std::vector<Sweep> candidates;
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
-        const Sweep& sweep = sweeps[index];
-        if (!std::filesystem::exists(listingOf(index))) continue;
-        const Listing listing = readListing(listingOf(index));
+        const std::filesystem::path file = folder / fmt::format("{}.json", index);
+        if (sweeps[index].stage != Stage::First || !std::filesystem::exists(file)) continue;
+        const Listing listing = readListing(file);
         for (const std::string& button : listing.buttons) {
-            jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
-                            [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
-        }
-        for (const auto& pair : listing.pairs) {
-            jobs.push_back(
-                {[=] { return sweepPair(sweep, pair, listing.buttons); },
-                 [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
+            Sweep opened = sweeps[index];
+            opened.stage = Stage::Opened;
+            opened.withCorners = false;
+            opened.opener = button;
+            const std::filesystem::path found = folder / fmt::format("opens-{}.json", candidates.size());
+            candidates.push_back(opened);
+            jobs.push_back({[opened, button, before = listing.buttons, found] {
+                                Sweep first = opened;
+                                first.stage = Stage::First;
+                                const auto once = tryTrial(first, [&](Trial& trial) {
+                                    trial.tapTogether({trial.spotOf(button)});
+                                });
+                                if (!once) return true;
+                                const bool saidNothing = !changesScreen({once->said, {}, before}, before);
+                                const bool brought = std::ranges::any_of(once->buttons, [&](const std::string& path) {
+                                    return std::ranges::find(before, path) == before.end();
+                                });
+                                if (saidNothing && brought) std::ofstream(found) << "{}";
+                                return true;
+                            },
+                            [](const std::string&) {}});
         }
     }
+    runJobs(jobs, parallel);
+    std::vector<Sweep> opened;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        if (std::filesystem::exists(folder / fmt::format("opens-{}.json", index))) opened.push_back(candidates[index]);
+    }
+    return opened;
+}
+
+bool sweepButtons(const Options& options) {
+    const std::vector<Sweep> sweeps = chosenSweeps(options);
+    std::string made = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
+    if (!mkdtemp(made.data())) throw std::runtime_error("cannot make a folder for the sweep");
+    const std::filesystem::path folder = made;
+
+    Tally tally;
+    tally.failed = listScreens(sweeps, folder, options.jobs);
+    // A panel that a button of the first screen opens is swept too, one tap deep.
+    const std::filesystem::path deeper = folder / "opened";
+    std::filesystem::create_directory(deeper);
+    const std::vector<Sweep> opened = openedScreens(sweeps, folder, options.jobs);
+    tally.failed += listScreens(opened, deeper, options.jobs);
+
+    std::vector<Job> jobs;
+    const auto addJobs = [&jobs](const std::vector<Sweep>& screens, const std::filesystem::path& from) {
+        for (std::size_t index = 0; index < screens.size(); ++index) {
+            const Sweep& sweep = screens[index];
+            const std::filesystem::path file = from / fmt::format("{}.json", index);
+            if (!std::filesystem::exists(file)) continue;
+            const Listing listing = readListing(file);
+            for (const std::string& button : listing.buttons) {
+                jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
+                                [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
+            }
+            for (const auto& pair : listing.pairs) {
+                jobs.push_back(
+                    {[=] { return sweepPair(sweep, pair, listing.buttons); },
+                     [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
+            }
+        }
+    };
+    addJobs(sweeps, folder);
+    addJobs(opened, deeper);
     for (const Burst& burst : bursts()) {
         if (options.scene != "all" && options.scene != burst.scene) continue;
         jobs.push_back({[burst, seed = options.seed] { return sweepBurst(burst, seed); },
