@@ -167,7 +167,7 @@ const char* nameOf(Stage stage) {
 
 /// Waits until the buttons and the advertisements have stood still for a while.
 void waitUntilStill(Session& game) {
-        // Some screens move on by themselves (a win panel with an advertisement that leads to the next level).
+    // Some screens move on by themselves (a win panel with an advertisement that leads to the next level).
     std::vector<std::string> shown;
     std::size_t ads = 0;
     double stillSince = game.time();
@@ -542,9 +542,8 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
             jobs.push_back({[opened, button, before = listing.buttons, found] {
                                 Sweep first = opened;
                                 first.stage = Stage::First;
-                                const auto once = tryTrial(first, [&](Trial& trial) {
-                                    trial.tapTogether({trial.spotOf(button)});
-                                });
+                                const auto once =
+                                    tryTrial(first, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
                                 if (!once) return true;
                                 const bool saidNothing = !changesScreen({once->said, {}, before}, before);
                                 const bool brought = std::ranges::any_of(once->buttons, [&](const std::string& path) {
@@ -575,7 +574,8 @@ bool sweepButtons(const Options& options) {
     // A panel that a button of the first screen opens is swept too, one tap deep.
     const std::filesystem::path deeper = folder / "opened";
     std::filesystem::create_directory(deeper);
-    const std::vector<Sweep> opened = openedScreens(sweeps, folder, options.jobs);
+    const std::vector<Sweep> opened =
+        options.opened ? openedScreens(sweeps, folder, options.jobs) : std::vector<Sweep>{};
     tally.failed += listScreens(opened, deeper, options.jobs);
 
     std::vector<Job> jobs;
