@@ -19,6 +19,8 @@ struct Options {
     bool hostile = false;
     /// Also prints every other call that the game makes to a service.
     bool calls = false;
+    /// The button sweep also sweeps what a tap on a first screen's button opens within the scene.
+    bool opened = false;
     double seconds = 60;
     int jobs = 1;
 };

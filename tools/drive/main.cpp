@@ -47,6 +47,7 @@ void describeCommands(CLI::App& commandLine, Options& options, Command& chosen) 
 
     sub = add("sweep-buttons", sweepButtons, "Tap every button twice, and pairs of them together, against one tap");
     sub->add_option("SCENE", options.scene, "A scene, or all")->required();
+    sub->add_flag("--opened", options.opened, "Also sweep what a tap on a first screen's button opens in the scene");
 
     sub = add("bench", bench, "Time the scenes, one at a time, while their players play");
     sub->add_option("SCENE", options.scene, "Only this scene");

@@ -1,5 +1,6 @@
-// Taps every button of a scene's first screen once, twice at several gaps, and together with each other button of its
-// panel, each in a launch of its own, and compares what the game did.
+// Taps every button of a scene's screens once, twice at several gaps, and together with each other button of its
+// panel, each in a launch of its own, and compares what the game did. The screens: the first, the one that a round
+// played by touches leaves, and the offers that a few touches bring up mid-round.
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "engine/input/feed.hpp"
@@ -24,6 +25,9 @@ using Json = nlohmann::json;
 /// How long a scene runs before its buttons are listed and tapped, and how long the game is watched after.
 constexpr double settleSeconds = 1.5;
 constexpr double watchSeconds = 2.5;
+/// After a round, how often the screen is looked at, and how long it may take to come to rest.
+constexpr double settleStep = 0.25;
+constexpr double longestSettling = 12;
 /// Between two taps that are meant as two choices.
 constexpr double choiceSeconds = 1;
 /// Frames from the first tap's lift to the second's landing; at 0 two fingers land and lift together.
@@ -104,13 +108,108 @@ bool changesScreen(const Outcome& tapped, const std::vector<std::string>& button
     return std::ranges::any_of(tapped.said, isChange) || tapped.buttons != buttonsBefore;
 }
 
+/// Which screen of a scene is swept.
+enum class Stage {
+    /// As the scene opens.
+    First,
+    /// Where one round played by the scene's player leaves it: a win, lose or result panel.
+    Result,
+    /// A panel that comes mid-round after a few touches of the sweep's own.
+    Offer,
+    /// What one tap on a button of the first screen opens without leaving the scene: a pause, settings or list panel.
+    Opened,
+};
+
+/// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
+/// button with the given text can be reached.
+struct Offer {
+    const char* scene;
+    int level;
+    /// In the pixels of a screenshot, clear of every button.
+    Vec2 tapAt;
+    const char* shows;
+    int mostTaps;
+};
+
+const std::vector<Offer>& offers() {
+    // Vevevi Zorezi's gun fired straight at the sky misses every enemy; once its bullets are gone it offers more.
+    static const std::vector<Offer> all{
+        {"Level1", 2, {540, 300}, "No thanks", 8},
+    };
+    return all;
+}
+
+const Offer* findOffer(const std::string& scene) {
+    const auto found = std::ranges::find_if(offers(), [&](const Offer& offer) { return scene == offer.scene; });
+    return found == offers().end() ? nullptr : &*found;
+}
+
 struct Sweep {
     std::string scene;
     bool withCorners = false;
     std::uint64_t seed = 1;
     /// Counts from 1; at 0 the scene opens as it comes.
     int level = 0;
+    Stage stage = Stage::First;
+    /// For `Opened`, the button that opens the screen.
+    std::string opener;
 };
+
+const char* nameOf(Stage stage) {
+    switch (stage) {
+    case Stage::First: return "first";
+    case Stage::Result: return "result";
+    case Stage::Offer: return "offer";
+    case Stage::Opened: return "opened";
+    }
+    return "";
+}
+
+/// Waits until the buttons and the advertisements have stood still for a while.
+void waitUntilStill(Session& game) {
+    // Some screens move on by themselves (a win panel with an advertisement that leads to the next level).
+    std::vector<std::string> shown;
+    std::size_t ads = 0;
+    double stillSince = game.time();
+    for (const double gaveUp = game.time() + longestSettling; game.time() < gaveUp;) {
+        game.wait(settleStep);
+        std::vector<std::string> now = pathsOf(reachableButtons(false, false));
+        const std::size_t adsNow = game.record.all("ad").size();
+        if (now != shown || adsNow != ads || ui::screenChanging()) stillSince = game.time();
+        shown = std::move(now);
+        ads = adsNow;
+        if (game.time() - stillSince >= settleSeconds) break;
+    }
+}
+
+/// Brings the launched scene to the screen that the sweep asks for. Throws if it never comes.
+void reachStage(Session& game, const Sweep& sweep) {
+    if (sweep.stage == Stage::Result) {
+        if (game.playOneRound() == PlayResult::Failed) throw std::runtime_error("the round was not played through");
+        waitUntilStill(game);
+    } else if (sweep.stage == Stage::Offer) {
+        const Offer* offer = findOffer(sweep.scene);
+        if (!offer) throw std::runtime_error("no offer is known in this scene");
+        const Spot spot(Vec2{offer->tapAt.x, screen::height() - offer->tapAt.y});
+        for (int tap = 0; tap < offer->mostTaps && !game.shows(offer->shows); ++tap) {
+            game.land(spot);
+            game.frames(2);
+            game.up();
+            game.waitUntil([&] { return game.shows(offer->shows); }, 3);
+        }
+        if (!game.shows(offer->shows)) throw std::runtime_error(fmt::format("\"{}\" never showed", offer->shows));
+        game.wait(settleSeconds);
+    } else if (sweep.stage == Stage::Opened) {
+        const std::vector<Object*> buttons = reachableButtons(false);
+        const auto opener = std::ranges::find(buttons, sweep.opener, &Object::path);
+        if (opener == buttons.end()) throw std::runtime_error(fmt::format("{} is not on the screen", sweep.opener));
+        feed::fingerDown(0, Spot(**opener).point);
+        game.frames();
+        feed::fingerUp(0);
+        game.frames();
+        waitUntilStill(game);
+    }
+}
 
 /// One launch: the scene opened and settled, some fingers put down and lifted frame by frame, and the game watched.
 class Trial {
@@ -118,6 +217,7 @@ public:
     explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
         Round{sweep.scene, sweep.level}.launch(game_);
         game_.wait(settleSeconds);
+        reachStage(game_, sweep);
         game_.record.clear();
         for (Object* button : reachableButtons(sweep.withCorners)) buttons_.emplace_back(*button);
     }
@@ -218,6 +318,8 @@ void printVerdict(const Sweep& sweep, const std::string& what, const std::string
                   const std::string& why = {}) {
     std::vector<Field> fields{{"scene", sweep.scene},
                               number("level", std::max(sweep.level, 1)),
+                              {"screen", nameOf(sweep.stage)},
+                              {"after", sweep.opener},
                               {"button", button},
                               {"taps", what},
                               {"result", passed ? "passed" : "failed"}};
@@ -386,7 +488,8 @@ Listing readListing(const std::filesystem::path& file) {
             json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>()};
 }
 
-bool sweepButtons(const Options& options) {
+/// The screens to sweep: each scene's first, a second level's, a round's result and the known offers.
+std::vector<Sweep> chosenSweeps(const Options& options) {
     const std::vector<std::string> scenes = chosenScenes(options, true);
     std::vector<Sweep> sweeps;
     for (const std::string& scene : scenes) {
@@ -395,17 +498,21 @@ bool sweepButtons(const Options& options) {
         // A first level often teaches with fewer buttons (no skip, no hint); the second has them all.
         const Player* player = findPlayer(scene);
         if (player && player->reach && player->levels > 1) sweeps.push_back({scene, false, options.seed, 2});
+        // What a round played by touches leaves, and what comes mid-round.
+        if (player) sweeps.push_back({scene, false, options.seed, 0, Stage::Result});
+        if (const Offer* offer = findOffer(scene)) {
+            sweeps.push_back({scene, false, options.seed, offer->level, Stage::Offer});
+        }
     }
-    std::string folder = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a folder for the sweep");
-    const auto listingOf = [&folder](std::size_t index) {
-        return std::filesystem::path(folder) / fmt::format("{}.json", index);
-    };
+    return sweeps;
+}
 
+/// Lists the buttons of each screen, a job each, into the folder. Tells how many listings failed.
+int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel) {
     std::vector<Job> listings;
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
         const Sweep& sweep = sweeps[index];
-        const std::filesystem::path file = listingOf(index);
+        const std::filesystem::path file = folder / fmt::format("{}.json", index);
         listings.push_back({[sweep, file] {
                                 Trial trial(sweep);
                                 std::ofstream(file) << Json{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
@@ -413,24 +520,84 @@ bool sweepButtons(const Options& options) {
                             },
                             [sweep](const std::string& cause) { printVerdict(sweep, "listing", "", false, cause); }});
     }
-    Tally tally = runJobs(listings, options.jobs);
-    tally.passed = 0;
+    return runJobs(listings, parallel).failed;
+}
 
+/// The screens that one tap on a listed button opens without leaving the scene, asking for an advertisement or a
+/// review: the new buttons of a panel that it brought.
+std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel) {
     std::vector<Job> jobs;
+    std::vector<Sweep> candidates;
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
-        const Sweep& sweep = sweeps[index];
-        if (!std::filesystem::exists(listingOf(index))) continue;
-        const Listing listing = readListing(listingOf(index));
+        const std::filesystem::path file = folder / fmt::format("{}.json", index);
+        if (sweeps[index].stage != Stage::First || !std::filesystem::exists(file)) continue;
+        const Listing listing = readListing(file);
         for (const std::string& button : listing.buttons) {
-            jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
-                            [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
-        }
-        for (const auto& pair : listing.pairs) {
-            jobs.push_back(
-                {[=] { return sweepPair(sweep, pair, listing.buttons); },
-                 [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
+            Sweep opened = sweeps[index];
+            opened.stage = Stage::Opened;
+            opened.withCorners = false;
+            opened.opener = button;
+            const std::filesystem::path found = folder / fmt::format("opens-{}.json", candidates.size());
+            candidates.push_back(opened);
+            jobs.push_back({[opened, button, before = listing.buttons, found] {
+                                Sweep first = opened;
+                                first.stage = Stage::First;
+                                const auto once =
+                                    tryTrial(first, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+                                if (!once) return true;
+                                const bool saidNothing = !changesScreen({once->said, {}, before}, before);
+                                const bool brought = std::ranges::any_of(once->buttons, [&](const std::string& path) {
+                                    return std::ranges::find(before, path) == before.end();
+                                });
+                                if (saidNothing && brought) std::ofstream(found) << "{}";
+                                return true;
+                            },
+                            [](const std::string&) {}});
         }
     }
+    runJobs(jobs, parallel);
+    std::vector<Sweep> opened;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        if (std::filesystem::exists(folder / fmt::format("opens-{}.json", index))) opened.push_back(candidates[index]);
+    }
+    return opened;
+}
+
+bool sweepButtons(const Options& options) {
+    const std::vector<Sweep> sweeps = chosenSweeps(options);
+    std::string made = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
+    if (!mkdtemp(made.data())) throw std::runtime_error("cannot make a folder for the sweep");
+    const std::filesystem::path folder = made;
+
+    Tally tally;
+    tally.failed = listScreens(sweeps, folder, options.jobs);
+    // A panel that a button of the first screen opens is swept too, one tap deep.
+    const std::filesystem::path deeper = folder / "opened";
+    std::filesystem::create_directory(deeper);
+    const std::vector<Sweep> opened =
+        options.opened ? openedScreens(sweeps, folder, options.jobs) : std::vector<Sweep>{};
+    tally.failed += listScreens(opened, deeper, options.jobs);
+
+    std::vector<Job> jobs;
+    const auto addJobs = [&jobs](const std::vector<Sweep>& screens, const std::filesystem::path& from) {
+        for (std::size_t index = 0; index < screens.size(); ++index) {
+            const Sweep& sweep = screens[index];
+            const std::filesystem::path file = from / fmt::format("{}.json", index);
+            if (!std::filesystem::exists(file)) continue;
+            const Listing listing = readListing(file);
+            for (const std::string& button : listing.buttons) {
+                jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
+                                [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
+            }
+            for (const auto& pair : listing.pairs) {
+                jobs.push_back(
+                    {[=] { return sweepPair(sweep, pair, listing.buttons); },
+                     [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
+            }
+        }
+    };
+    addJobs(sweeps, folder);
+    addJobs(opened, deeper);
     for (const Burst& burst : bursts()) {
         if (options.scene != "all" && options.scene != burst.scene) continue;
         jobs.push_back({[burst, seed = options.seed] { return sweepBurst(burst, seed); },

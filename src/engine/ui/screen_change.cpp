@@ -123,7 +123,11 @@ bool screenChanging() {
 bool gameTakesTouchAt(Vec2 screenPoint) {
     refresh();
     if (changing() || now() < guard->sceneEnteredAt + settleSeconds) return false;
-    return takesPressAt(screenPoint);
+    // Where the change took away the element that lay under the finger (a panel closed by its own button), the game
+    // beneath is what it put there.
+    const Object* target = topmostAt(screenPoint);
+    if (!target) return !settling() || !topmostBefore(screenPoint);
+    return takesPress(target, screenPoint);
 }
 
 bool takesPressAt(Vec2 screenPoint) {

@@ -128,5 +128,31 @@ TEST_F(ScreenChangeTest, APanelThatPopsInTakesNoPressUntilItHasSettled) {
     EXPECT_THAT(told(), ElementsAre("Close"));
 }
 
+TEST_F(ScreenChangeTest, ThePlayBeneathAPanelThatClosedIsNotTouchedByTheSecondTap) {
+    Canvas& screen = addCanvas(scene(), "Overlay");
+    Object& gameOver = addBox(screen, "GameOver");
+    Button& menu = button(gameOver, "Menu", {.at = {0, 500}, .size = {200, 200}});
+    menu.onClick([&] { gameOver.setActive(false); });
+    wait(ui::settleSeconds);
+    const std::optional<Rect> shown = ui::visibleRect(menu.object());
+    ASSERT_TRUE(shown);
+    const Vec2 spot = shown.value_or(Rect{}).centre();
+    const Vec2 elsewhere = spot + Vec2{300, 0};
+
+    tap(spot);
+    ASSERT_FALSE(gameOver.isActive());
+    // Where the button was, the play beneath is what the click put there; elsewhere it was there all along.
+    down(spot);
+    EXPECT_TRUE(input::touches().empty());
+    up();
+    down(elsewhere);
+    EXPECT_EQ(input::touches().size(), 1U);
+    up();
+    wait(ui::settleSeconds);
+    down(spot);
+    EXPECT_EQ(input::touches().size(), 1U);
+    up();
+}
+
 } // namespace
 } // namespace fb

@@ -27,7 +27,9 @@ TEST_F(ChopIt, APressWhileTheKnifeMovesIsNotTaken) {
     launch("ChopIt");
     const Spot button("Cut");
     press("Cut");
-    tap(button);
+    // At once, while the knife is still on its way: a harness tap would wait for the screen to settle.
+    land(button);
+    up();
     wait(1);
     EXPECT_EQ(find<ChopItGameScript>().SliceIndex, 1);
     EXPECT_EQ(record.sounds("chop_it/chop"), 1);
