@@ -9,13 +9,9 @@ template <class Handler>
 class Listeners {
 public:
     Listeners() = default;
-    explicit Listeners(Object& object) : Listeners(object, [](const Component&) { return true; }) {}
-    /// Only the handlers that the test lets through.
-    template <class Test>
-    Listeners(Object& object, Test test) : object_(object) {
+    explicit Listeners(Object& object) : object_(object) {
         for (const auto& component : object.components()) {
-            const bool handles = component->isLive() && dynamic_cast<Handler*>(component.get());
-            if (handles && test(*component)) components_.emplace_back(*component);
+            if (component->isLive() && dynamic_cast<Handler*>(component.get())) components_.emplace_back(*component);
         }
     }
 

@@ -54,14 +54,10 @@ private:
     void press() {
         Object* target = event_.over.get();
         event_.pressed = target;
-        // A finger that lands while the screen changes, or on what a change has just put under it, presses no control
-        // and clicks nothing. Handlers that only watch for a finger on the interface still hear of it.
+        // A finger that lands while the screen changes, or on what a change has just put under it, presses, clicks and
+        // drags nothing: it is the second tap on what brought the change.
         if (!takesPress(target, event_.position)) {
             select(static_cast<Object*>(nullptr));
-            Object* watched = nearest<PressHandler>(target, &PressHandler::takesPresses);
-            const auto watches = [](const Component& component) { return !dynamic_cast<const Control*>(&component); };
-            if (watched) pressed_ = Listeners<PressHandler>(*watched, watches);
-            pressed_.tell(&PressHandler::onPointerDown, event_);
             return;
         }
         Object* control = nearest<Control>(target, [](Control&) { return true; });

@@ -21,6 +21,10 @@ struct Witness : Component, PressHandler, physics::ContactListener<Collider2D, V
         co_await wait;
         note(stage);
     }
+    Routine loadAfter(Wait wait, std::string scene) {
+        co_await wait;
+        scenes::load(scene);
+    }
 
     void start() override { note("start"); }
     void fixedUpdate() override { note("fixed"); }
@@ -48,7 +52,9 @@ TEST_F(FrameTest, ItsStagesComeInOrder) {
     addCircleCollider(scene().addChild("Zone", box.position()), 1, {.trigger = true});
 
     // Asked for back to front, so that the order of asking cannot pass for the frame's.
-    scenes::load("Other");
+    // The load is asked for once the pointer has been dealt with: a press that lands while a scene is on its way is
+    // refused, and the witness would not hear of it.
+    witness.run(witness.loadAfter(nextFrame(), "Other"));
     witness.run(witness.noteAfter(endOfFrame(), "end of frame"));
     Animator& animator = box.add<Animator>();
     animator.onTrigger("Go", Clip().lasting(1).event(instant, witness, &Witness::noteAnimator)).setTrigger("Go");
