@@ -37,7 +37,8 @@ double now() {
 }
 
 bool ownedChange() {
-    std::erase_if(guard->owners, [](const Ref<Object>& owner) { return !owner; });
+    // An owner that was switched off before it could end its change (a panel hidden while it closed) ends it so.
+    std::erase_if(guard->owners, [](const Ref<Object>& owner) { return !owner || !owner->isActive(); });
     return !guard->owners.empty();
 }
 

@@ -128,5 +128,24 @@ TEST_F(ScreenChangeTest, APanelThatPopsInTakesNoPressUntilItHasSettled) {
     EXPECT_THAT(told(), ElementsAre("Close"));
 }
 
+TEST_F(ScreenChangeTest, AChangeWhoseOwnerIsHiddenBeforeItEndsHoldsNoPressBack) {
+    Canvas& screen = addCanvas(scene(), "Overlay");
+    button(screen, "Play");
+    Object& panel = addBox(screen, "Panel");
+    wait(ui::settleSeconds);
+
+    // A panel that starts closing and is then switched off by another hand never ends its change itself.
+    ui::beginScreenChange(panel);
+    panel.setActive(false);
+    wait(ui::settleSeconds);
+    EXPECT_FALSE(ui::screenChanging());
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("Play"));
+
+    // Nor does it come back with the panel.
+    panel.setActive(true);
+    EXPECT_FALSE(ui::screenChanging());
+}
+
 } // namespace
 } // namespace fb
