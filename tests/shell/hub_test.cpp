@@ -221,6 +221,24 @@ TEST_F(Hub, SettingsReachTheStoreTheCopiesAndTheSources) {
     EXPECT_FALSE(shows("settingPanal"));
 }
 
+TEST_F(Hub, ASecondTileTappedWhileTheFirstLaunchesIsNotTaken) {
+    launch("GameSelection");
+    const Vec2 first = Spot(waitFor("Tile_GridClear")).point;
+    const Vec2 second = Spot(waitFor("Tile_VirEvuv")).point;
+    wait(1);
+    record.clear();
+    input::feed::fingerDown(0, first);
+    frames();
+    input::feed::fingerUp(0);
+    frames(6);
+    input::feed::fingerDown(0, second);
+    frames();
+    input::feed::fingerUp(0);
+    wait(5);
+    EXPECT_THAT(record.scenes(), ElementsAre("LoadingScene", "GridClear"));
+    EXPECT_EQ(record.events("_Clicked"), 1);
+}
+
 TEST_F(Hub, ADoubleTapOnTheSettingsCloseOpensNoGameBeneath) {
     launch("GameSelection");
     for (const int gap : {1, 6, 15}) {

@@ -8,6 +8,7 @@
 #include "engine/ui/space.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace fb::ui {
 namespace {
@@ -37,7 +38,8 @@ double now() {
 }
 
 bool ownedChange() {
-    std::erase_if(guard->owners, [](const Ref<Object>& owner) { return !owner; });
+    // An owner that was switched off before it could end its change (a panel hidden while it closed) ends it so.
+    std::erase_if(guard->owners, [](const Ref<Object>& owner) { return !owner || !owner->isActive(); });
     return !guard->owners.empty();
 }
 
@@ -85,12 +87,23 @@ void beginChange(const Object* arriving) {
     if (!settling()) remember(arriving);
 }
 
-const TouchTarget* topmostBefore(Vec2 point) {
+/// What was topmost at a point before: where it was, or, with `slack`, also just off it, as a button that is still
+/// squashed from the press before is a little smaller than where the finger meant it.
+const TouchTarget* topmostBefore(Vec2 point, bool slack) {
     for (const TouchTarget& target : guard->before) {
-        const Vec2 slack = target.area.size() * squashSlack + slackPixels;
-        if (Rect{target.area.min - slack, target.area.max + slack}.contains(point)) return &target;
+        const Vec2 grow = slack ? target.area.size() * squashSlack + slackPixels : Vec2{0};
+        if (Rect{target.area.min - grow, target.area.max + grow}.contains(point)) return &target;
     }
     return nullptr;
+}
+
+/// Whether `target` was topmost at a point before: a neighbour that lay under the point itself is what the finger
+/// meant, even where the slack of the one pressed before reaches over it.
+bool wasTopmostBefore(const Object* target, Vec2 point) {
+    return std::ranges::any_of(std::array{false, true}, [target, point](bool slack) {
+        const TouchTarget* before = topmostBefore(point, slack);
+        return before && before->object.get() == target;
+    });
 }
 
 } // namespace
@@ -126,7 +139,7 @@ bool gameTakesTouchAt(Vec2 screenPoint) {
     // Where the change took away the element that lay under the finger (a panel closed by its own button), the game
     // beneath is what it put there.
     const Object* target = topmostAt(screenPoint);
-    if (!target) return !settling() || !topmostBefore(screenPoint);
+    if (!target) return !settling() || !topmostBefore(screenPoint, false);
     return takesPress(target, screenPoint);
 }
 
@@ -143,8 +156,7 @@ bool takesPress(const Object* target, Vec2 screenPoint) {
     refresh();
     if (changing()) return false;
     if (!settling()) return true;
-    const TouchTarget* before = topmostBefore(screenPoint);
-    return before && before->object.get() == target;
+    return wasTopmostBefore(target, screenPoint);
 }
 
 bool takeClick() {

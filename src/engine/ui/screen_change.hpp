@@ -15,7 +15,8 @@ namespace fb::ui {
 /// How long after a change, or a click, a press must land on what was topmost there before.
 inline constexpr double settleSeconds = 0.3;
 
-/// A change that lasts until `endScreenChange(owner)`, or until the owner is gone or another scene is entered.
+/// A change that lasts until `endScreenChange(owner)`, or until the owner is gone or switched off, or another scene is
+/// entered.
 /// `arriving` is what the change brings on, if it is already in place: it does not count as having been there before.
 void beginScreenChange(ObjectArg owner, const Object* arriving = nullptr);
 void endScreenChange(ObjectArg owner);

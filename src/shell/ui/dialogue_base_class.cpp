@@ -28,6 +28,8 @@ void DialogueBaseClass::ResetDialogueValues() {
 void DialogueBaseClass::OpenPanel() {
     shell::hapticIfAllowed(platform::Haptic::Selection);
     AppConstants->IsDialogueOpened = true;
+    // A closing that was cut short by the panel coming back is over.
+    ui::endScreenChange(panelParent);
     ui::changeScreenFor(panelInDur, panelParent.get());
     tween::killOnly(mainCanvasGroup);
     tween::fade(mainCanvasGroup, 1, panelInDur);

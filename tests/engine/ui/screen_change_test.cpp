@@ -98,6 +98,19 @@ TEST_F(ScreenChangeTest, AButtonThatChangesNothingTakesTenPressesASecond) {
     EXPECT_EQ(told().size(), 10U);
 }
 
+TEST_F(ScreenChangeTest, AQuickSecondChoiceOnANeighbourThatWasThereIsTaken) {
+    Canvas& screen = addCanvas(scene(), "Overlay");
+    button(screen, "Left", {.at = {-100, 0}, .size = {200, 200}});
+    button(screen, "Right", {.at = {100, 0}, .size = {200, 200}});
+    for (const float edge : {-5.f, 5.f}) {
+        wait(ui::settleSeconds);
+        tap(middle - Vec2{edge, 0});
+        frames(4);
+        tap(middle + Vec2{edge, 0});
+        EXPECT_THAT(told(), ElementsAre(edge < 0 ? "Right" : "Left", edge < 0 ? "Left" : "Right"));
+    }
+}
+
 TEST_F(ScreenChangeTest, APanelThatPopsInTakesNoPressUntilItHasSettled) {
     Canvas& screen = addCanvas(scene(), "Overlay");
     button(screen, "Play");
@@ -152,6 +165,25 @@ TEST_F(ScreenChangeTest, ThePlayBeneathAPanelThatClosedIsNotTouchedByTheSecondTa
     down(spot);
     EXPECT_EQ(input::touches().size(), 1U);
     up();
+}
+
+TEST_F(ScreenChangeTest, AChangeWhoseOwnerIsHiddenBeforeItEndsHoldsNoPressBack) {
+    Canvas& screen = addCanvas(scene(), "Overlay");
+    button(screen, "Play");
+    Object& panel = addBox(screen, "Panel");
+    wait(ui::settleSeconds);
+
+    // A panel that starts closing and is then switched off by another hand never ends its change itself.
+    ui::beginScreenChange(panel);
+    panel.setActive(false);
+    wait(ui::settleSeconds);
+    EXPECT_FALSE(ui::screenChanging());
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("Play"));
+
+    // Nor does it come back with the panel.
+    panel.setActive(true);
+    EXPECT_FALSE(ui::screenChanging());
 }
 
 } // namespace

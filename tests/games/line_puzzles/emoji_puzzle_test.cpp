@@ -1,3 +1,4 @@
+#include "engine/input/feed.hpp"
 #include "engine/physics2d/queries.hpp"
 #include "engine/ui/image.hpp"
 #include "games/line_puzzles/emoji_puzzle/board.hpp"
@@ -58,6 +59,28 @@ TEST_F(EmojiPuzzle, EveryWrongPairTurnsRedAndRetryBringsTheSameLevel) {
     wait(4);
     EXPECT_FALSE(find<Board>().IsWinOrLoseDone);
     EXPECT_EQ(storedLevel(), 1);
+}
+
+TEST_F(EmojiPuzzle, AHintTappedTwiceInQuickSuccessionIsOneHint) {
+    startAt(1);
+    record.clear();
+    press("Hint");
+    wait(1);
+    const int once = record.events("Hint_Used");
+    ASSERT_GT(once, 0);
+    for (const int gap : {1, 6, 15}) {
+        const Vec2 hint = Spot(waitFor("Hint")).point;
+        record.clear();
+        input::feed::fingerDown(0, hint);
+        frames();
+        input::feed::fingerUp(0);
+        frames(gap);
+        input::feed::fingerDown(0, hint);
+        frames();
+        input::feed::fingerUp(0);
+        wait(1);
+        EXPECT_EQ(record.events("Hint_Used"), once) << gap;
+    }
 }
 
 TEST_F(EmojiPuzzle, ATapOnTheResultCellIsNotJudgedAsAPicture) {

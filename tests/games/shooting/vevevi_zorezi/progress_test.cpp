@@ -1,3 +1,4 @@
+#include "engine/input/feed.hpp"
 #include "games/shooting/vevevi_zorezi/flying_items.hpp"
 #include "games/shooting/vevevi_zorezi/level_test.hpp"
 #include "monetization/monetization.hpp"
@@ -117,6 +118,27 @@ TEST_F(VeveviZorezi, RunningOutOffersOneRefillAndThenEndsTheGame) {
     waitForLevel();
     EXPECT_EQ(scenes::activeName(), "Level1");
     EXPECT_GT(record.events("_Restart"), 0);
+}
+
+TEST_F(VeveviZorezi, ASecondTapOnNoThanksLandsOnNothingOfTheGameOverPanel) {
+    for (const int gap : {1, 6, 15}) {
+        startAt(1);
+        const int loaded = shooter().ammo;
+        for (int i = 0; i < loaded; ++i) shoot(90);
+        const Vec2 noThanks = Spot(waitFor("NoThanks")).point;
+        record.clear();
+        input::feed::fingerDown(0, noThanks);
+        frames();
+        input::feed::fingerUp(0);
+        frames(gap);
+        input::feed::fingerDown(0, noThanks);
+        frames();
+        input::feed::fingerUp(0);
+        wait(1);
+        EXPECT_TRUE(shows("GameOver")) << gap;
+        EXPECT_EQ(scenes::activeName(), "Level1") << gap;
+        EXPECT_EQ(record.events("_Restart"), 0) << gap;
+    }
 }
 
 TEST_F(VeveviZorezi, AClaimedAvatarIsStoredAndTheNextOfferMovesOn) {
