@@ -82,14 +82,13 @@ struct HubRound : GameTest, testing::WithParamInterface<const shell::Tile*> {
         return counted;
     }
 
-    void skipUnlessBuilt() {
-        if (!scenes::exists(tile().scene)) GTEST_SKIP() << tile().title << " is not in this build";
-    }
+    /// Known only once the game has launched.
+    bool built() const { return scenes::exists(tile().scene); }
 };
 
 TEST_P(HubRound, MakesNoVibrationWhileTheSwitchIsOff) {
     const Vibrations counted = playRound(false);
-    skipUnlessBuilt();
+    if (!built()) GTEST_SKIP() << tile().title << " is not in this build";
     EXPECT_EQ(counted.tileTap, 0);
     EXPECT_EQ(counted.round, 0);
     EXPECT_EQ(counted.wayHome, 0);
@@ -98,7 +97,7 @@ TEST_P(HubRound, MakesNoVibrationWhileTheSwitchIsOff) {
 
 TEST_P(HubRound, VibratesAsBeforeWhileTheSwitchIsOn) {
     const Vibrations counted = playRound(true);
-    skipUnlessBuilt();
+    if (!built()) GTEST_SKIP() << tile().title << " is not in this build";
     RecordProperty("round", counted.round);
     // A locked tile's press goes to its reward, which vibrates not.
     EXPECT_EQ(counted.tileTap, tile().kind == shell::Tile::Kind::Open ? 1 : 0);
