@@ -1,6 +1,6 @@
-#include "engine/input/feed.hpp"
 #include "games/shooting/vevevi_zorezi/flying_items.hpp"
 #include "games/shooting/vevevi_zorezi/level_test.hpp"
+#include "harness/taps.hpp"
 #include "monetization/monetization.hpp"
 
 namespace fb::vevevi_zorezi {
@@ -127,13 +127,7 @@ TEST_F(VeveviZorezi, ASecondTapOnNoThanksLandsOnNothingOfTheGameOverPanel) {
         for (int i = 0; i < loaded; ++i) shoot(90);
         const Vec2 noThanks = Spot(waitFor("NoThanks")).point;
         record.clear();
-        input::feed::fingerDown(0, noThanks);
-        frames();
-        input::feed::fingerUp(0);
-        frames(gap);
-        input::feed::fingerDown(0, noThanks);
-        frames();
-        input::feed::fingerUp(0);
+        tapTwice(*this, Spot(noThanks), gap);
         wait(1);
         EXPECT_TRUE(shows("GameOver")) << gap;
         EXPECT_EQ(scenes::activeName(), "Level1") << gap;
