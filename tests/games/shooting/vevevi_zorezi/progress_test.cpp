@@ -120,6 +120,22 @@ TEST_F(VeveviZorezi, RunningOutOffersOneRefillAndThenEndsTheGame) {
     EXPECT_GT(record.events("_Restart"), 0);
 }
 
+TEST_F(VeveviZorezi, RestartTappedTwiceQuicklySendsItsEventOnce) {
+    startAt(1);
+    record.clear();
+    press("Restart");
+    wait(3);
+    const int once = record.events("_Restart");
+    ASSERT_GT(once, 0);
+    for (const int gap : {1, 6, 15}) {
+        startAt(1);
+        record.clear();
+        tapTwice(*this, Spot(waitFor("Restart")), gap);
+        wait(3);
+        EXPECT_EQ(record.events("_Restart"), once) << gap;
+    }
+}
+
 TEST_F(VeveviZorezi, ASecondTapOnNoThanksLandsOnNothingOfTheGameOverPanel) {
     for (const int gap : {1, 6, 15}) {
         startAt(1);
