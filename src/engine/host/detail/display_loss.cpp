@@ -19,19 +19,21 @@ constexpr auto lostMessage = "The connection to the display was lost, so the gam
 /// How long a thread that found the display gone waits for the game's thread to end the game.
 constexpr auto handOverTime = 3000ms;
 
+[[noreturn]] void exitForLoss() {
+    log::notice(lostMessage);
+    // Not `exit`: the destructors of statics would run while the drivers' own threads still use what they destroy.
+    std::_Exit(EXIT_FAILURE);
+}
+
 struct Watch {
+    explicit Watch(std::function<void()> beforeExit) : ending(std::move(beforeExit), exitForLoss, handOverTime) {}
+
     LossEnding ending;
     XIOErrorHandler previous = nullptr;
     bool armed = false;
 };
 
 std::unique_ptr<Watch> watch;
-
-[[noreturn]] void exitForLoss() {
-    log::notice(lostMessage);
-    // Not `exit`: the destructors of statics would run while the drivers' own threads still use what they destroy.
-    std::_Exit(EXIT_FAILURE);
-}
 
 /// Xlib calls this from inside the call that found the connection gone, most often the event pump or the buffer swap
 /// in the middle of a frame, and ends the program itself should it return. There is no way back into that frame, so
@@ -89,7 +91,7 @@ void LossEnding::exitOnce() {
 
 DisplayLossWatch::DisplayLossWatch(std::function<void()> beforeExit) {
     if (watch) throw std::logic_error("There is a display loss watch already");
-    watch.reset(new Watch{.ending = LossEnding(std::move(beforeExit), exitForLoss, handOverTime)});
+    watch = std::make_unique<Watch>(std::move(beforeExit));
 }
 
 DisplayLossWatch::~DisplayLossWatch() {
