@@ -6,6 +6,7 @@
 #include "drive/session.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/feed.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/space.hpp"
 
@@ -25,11 +26,17 @@ constexpr double longestWait = 5;
 /// Time for the effect of the last tap to show.
 constexpr double afterSeconds = 1;
 
-/// When a burst begins: as soon as the scene has started, or once it has settled.
-enum class Moment { Opening, Settled };
+/// When a burst begins: as soon as the scene has started, once it has settled, or at once after a choice on the
+/// scene's own interface (for a while after a click, a press is let only at what was there before).
+enum class Moment { Opening, Settled, AfterChoice };
 
 const char* nameOf(Moment moment) {
-    return moment == Moment::Opening ? "opening" : "settled";
+    switch (moment) {
+    case Moment::Opening: return "opening";
+    case Moment::Settled: return "settled";
+    case Moment::AfterChoice: return "after a choice";
+    }
+    return "";
 }
 
 /// A quick game, where its taps land (in the pixels of a screenshot; a burst goes round the spots), and how its taps
@@ -45,6 +52,8 @@ struct Burst {
     std::function<bool(const Session&, double sinceStart)> ready;
     /// Where the effect shows only in the frame of the tap: a button that a taken tap hides.
     const char* hides = nullptr;
+    /// A button of the scene that changes what it shows (a skin, an ink), for a burst right after its tap.
+    const char* choice = nullptr;
 };
 
 int soundsOf(const Session& game, std::string_view clip) {
@@ -63,7 +72,12 @@ constexpr double stampPaperBack = 0.45;
 
 const std::vector<Burst>& bursts() {
     static const std::vector<Burst> all{
-        {"TabTabShort", {{540, 1220}}, [](const Session& game) { return soundsOf(game, "shell/tap_tap_ball_jump"); }},
+        {"TabTabShort",
+         {{540, 1220}},
+         [](const Session& game) { return soundsOf(game, "shell/tap_tap_ball_jump"); },
+         nullptr,
+         nullptr,
+         "Skin0"},
         // Each bubble pops once and vibrates; its sound does not start again while the last pop still sounds.
         {"PopitGame",
          {{170, 516},
@@ -97,7 +111,9 @@ const std::vector<Burst>& bursts() {
              }
              return flips == stamps &&
                     (lastFlip < 0 ? sinceStart >= stampPaperIn : game.time() >= lastFlip + stampPaperBack);
-         }},
+         },
+         nullptr,
+         "StampViolet"},
     };
     return all;
 }
@@ -112,7 +128,19 @@ bool sweepBurst(const Burst& burst, Moment moment, std::uint64_t seed) {
     int taken = 0;
     const bool ran = game.attempt([&] {
         game.launch(burst.scene);
-        if (moment == Moment::Settled) game.wait(settledSeconds);
+        if (moment != Moment::Opening) game.wait(settledSeconds);
+        if (moment == Moment::AfterChoice) {
+            Object* choice = findShown(burst.choice);
+            Button* button = choice ? choice->get<Button>() : nullptr;
+            if (!button) throw std::runtime_error(fmt::format("{} is not on the screen", burst.choice));
+            const auto clicks = std::make_shared<int>(0);
+            button->clicked.subscribe([clicks] { ++*clicks; });
+            feed::fingerDown(0, Spot(*choice).point);
+            game.frames();
+            feed::fingerUp(0);
+            game.frames();
+            if (*clicks != 1) throw std::runtime_error(fmt::format("{} did not take its tap", burst.choice));
+        }
         game.record.clear();
         const double started = game.time();
         const auto ready = [&] { return burst.ready(game, game.time() - started); };
@@ -228,13 +256,14 @@ std::vector<Job> burstJobs(const Options& options) {
             printResult("burst", {{"scene", scene}, {"moment", nameOf(moment)}, {"result", "failed"}, {"why", cause}});
         };
     };
-    for (const Moment moment : {Moment::Opening, Moment::Settled}) {
+    for (const Moment moment : {Moment::Opening, Moment::Settled, Moment::AfterChoice}) {
         for (const Burst& burst : bursts()) {
             if (options.scene != "all" && options.scene != burst.scene) continue;
+            if (moment == Moment::AfterChoice && !burst.choice) continue;
             jobs.push_back({[&burst, moment, seed = options.seed] { return sweepBurst(burst, moment, seed); },
                             crashed(burst.scene, moment)});
         }
-        if (options.scene == "all" || options.scene == "PianoGame") {
+        if (moment != Moment::AfterChoice && (options.scene == "all" || options.scene == "PianoGame")) {
             jobs.push_back(
                 {[moment, seed = options.seed] { return sweepPiano(moment, seed); }, crashed("PianoGame", moment)});
         }
