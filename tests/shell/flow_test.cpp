@@ -1,5 +1,6 @@
 #include "engine/input/feed.hpp"
 #include "engine/ui/ui.hpp"
+#include "harness/taps.hpp"
 #include "monetization/app/services.hpp"
 #include "monetization/runtime/ads/ads_manager.hpp"
 #include "shell/flow/in_app_review.hpp"
@@ -349,27 +350,29 @@ TEST_F(Overlay, BackClosesTheHubsSettingsOrRateUsBeforeItOffersTheExit) {
 TEST_F(Overlay, OneRatingForAStarTappedTwiceOrTwoStarsBrushed) {
     launch("GameSelection");
     const auto starAt = [](int star) { return Spot(*findShown(fmt::format("Star{}", star))).point; };
-    for (const bool brushed : {false, true}) {
-        overlay().showRateus();
-        waitFor("Star5");
-        record.clear();
-        const Vec2 first = starAt(4);
-        const Vec2 second = brushed ? starAt(5) : first;
-        input::feed::fingerDown(0, first);
-        input::feed::fingerDown(1, second);
+    const auto brushTwoStars = [&] {
+        input::feed::fingerDown(0, starAt(4));
+        input::feed::fingerDown(1, starAt(5));
         frames();
         input::feed::fingerUp(0);
         input::feed::fingerUp(1);
-        frames(brushed ? 1 : 6);
-        if (!brushed) {
-            input::feed::fingerDown(0, first);
-            frames();
-            input::feed::fingerUp(0);
-        }
+        frames();
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"twice, 1 frame apart", [&] { tapTwice(*this, Spot(starAt(4)), 1); }},
+        {"twice, 6 frames apart", [&] { tapTwice(*this, Spot(starAt(4)), 6); }},
+        {"twice, 15 frames apart", [&] { tapTwice(*this, Spot(starAt(4)), 15); }},
+        {"two stars brushed in one frame", brushTwoStars},
+    };
+    for (const auto& [taps, tapStars] : cases) {
+        overlay().showRateus();
+        waitFor("Star5");
+        record.clear();
+        tapStars();
         wait(2);
-        EXPECT_EQ(record.events("Rate"), 1) << (brushed ? "brushed" : "twice");
+        EXPECT_EQ(record.events("Rate"), 1) << taps;
         EXPECT_EQ(std::ranges::count(record.all("call"), "review", [](const auto& call) { return call["service"]; }), 2)
-            << "one request and one launch";
+            << taps << ": one request and one launch";
         settings::setInt(InAppReview::ratedKey, 0);
     }
 }

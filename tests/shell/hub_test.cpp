@@ -1,6 +1,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/ui/ui.hpp"
+#include "harness/taps.hpp"
 #include "shell/hub/game_selection.hpp"
 #include "shell/hub/tiles.hpp"
 #include "shell/install.hpp"
@@ -245,13 +246,7 @@ TEST_F(Hub, ADoubleTapOnTheSettingsCloseOpensNoGameBeneath) {
         press("SettingsBtn");
         const Vec2 close = Spot(waitFor("Close")).point;
         record.clear();
-        input::feed::fingerDown(0, close);
-        frames();
-        input::feed::fingerUp(0);
-        frames(gap);
-        input::feed::fingerDown(0, close);
-        frames();
-        input::feed::fingerUp(0);
+        tapTwice(*this, Spot(close), gap);
         wait(1);
         EXPECT_EQ(scenes::activeName(), "GameSelection") << gap;
         EXPECT_FALSE(shows("settingPanal")) << gap;

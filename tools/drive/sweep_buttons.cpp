@@ -3,6 +3,7 @@
 // played by touches leaves, and the offers that a few touches bring up mid-round.
 #include "drive/output.hpp"
 #include "drive/session.hpp"
+#include "drive/sweep_bursts.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
@@ -405,76 +406,6 @@ bool sweepPair(const Sweep& sweep, const std::pair<std::string, std::string>& pa
 
 } // namespace
 
-/// A quick game, and where its taps land, in the pixels of a screenshot. A burst goes round the spots.
-struct Burst {
-    const char* scene;
-    std::vector<Vec2> spots;
-};
-
-const std::vector<Burst>& bursts() {
-    static const std::vector<Burst> all{
-        {"TabTabShort", {{540, 1220}}},
-        {"PopitGame",
-         {{170, 516},
-          {318, 516},
-          {466, 516},
-          {614, 516},
-          {762, 516},
-          {910, 516},
-          {170, 664},
-          {318, 664},
-          {466, 664},
-          {614, 664}}},
-        {"CookieTap", {{540, 1644}}},
-        {"HammerTap", {{540, 1640}}},
-        {"Stamp", {{540, 1460}}},
-        {"PianoGame", {{106, 1400}}},
-    };
-    return all;
-}
-
-constexpr int burstTaps = 10;
-/// Ten taps a second: a landing, a lift and four frames of rest.
-constexpr int framesBetweenTaps = 4;
-
-/// Ten quick taps, each of which the element under the finger must take: a control is pressed, a button clicks, and
-/// anything else that hears presses is let at it.
-bool sweepBurst(const Burst& burst, std::uint64_t seed) {
-    Session game(seed);
-    int taken = 0;
-    int sounds = 0;
-    const bool ran = game.attempt([&] {
-        game.launch(burst.scene);
-        game.wait(settleSeconds);
-        const int soundsBefore = static_cast<int>(game.record.all("sound").size());
-        for (int tap = 0; tap < burstTaps; ++tap) {
-            const Vec2 shot = burst.spots[static_cast<std::size_t>(tap) % burst.spots.size()];
-            const Vec2 spot{shot.x, screen::height() - shot.y};
-            Object* top = ui::topmostAt(spot);
-            Button* button = top ? top->getInParents<Button>() : nullptr;
-            const Control* control = top ? top->getInParents<Control>() : nullptr;
-            const auto clicks = std::make_shared<int>(0);
-            if (button) button->clicked.subscribe([clicks] { ++*clicks; });
-            const bool let = ui::takesPressAt(spot);
-            feed::fingerDown(0, spot);
-            game.frames();
-            const bool pressed = let && (!control || control->pressed());
-            feed::fingerUp(0);
-            game.frames();
-            if (pressed && (!button || *clicks > 0)) ++taken;
-            game.frames(framesBetweenTaps);
-        }
-        sounds = static_cast<int>(game.record.all("sound").size()) - soundsBefore;
-    });
-    const bool passed = ran && taken == burstTaps;
-    printResult("burst", {{"scene", burst.scene},
-                          number("taps", burstTaps),
-                          number("taken", taken),
-                          number("sounds", sounds),
-                          {"result", passed ? "passed" : "failed"}});
-    return passed;
-}
-
 /// What a scene's first screen holds, as one listing job leaves it for the sweep.
 struct Listing {
     std::vector<std::string> buttons;
@@ -598,13 +529,7 @@ bool sweepButtons(const Options& options) {
     };
     addJobs(sweeps, folder);
     addJobs(opened, deeper);
-    for (const Burst& burst : bursts()) {
-        if (options.scene != "all" && options.scene != burst.scene) continue;
-        jobs.push_back({[burst, seed = options.seed] { return sweepBurst(burst, seed); },
-                        [burst](const std::string& cause) {
-                            printResult("burst", {{"scene", burst.scene}, {"result", "failed"}, {"why", cause}});
-                        }});
-    }
+    for (Job& burst : burstJobs(options)) jobs.push_back(std::move(burst));
     const Tally swept = runJobs(jobs, options.jobs);
     std::filesystem::remove_all(folder);
     tally.passed += swept.passed;

@@ -55,6 +55,8 @@ public:
 
     void run() {
         while (!lifecycle::quitRequested()) {
+            // A display that another thread found gone is the game's thread's to end the game for.
+            displayLoss_.takeOver();
             SDL_Event event;
             if (!application_.inBackground()) {
                 frame();

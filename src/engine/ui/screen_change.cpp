@@ -3,6 +3,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/per_run.hpp"
 #include "engine/core/scene_state.hpp"
+#include "engine/input/claims.hpp"
 #include "engine/ui/detail/press_guard.hpp"
 #include "engine/ui/detail/touch_targets.hpp"
 #include "engine/ui/space.hpp"
@@ -25,7 +26,13 @@ struct Guard {
     double timedChangeEnds = -1;
     std::vector<Ref<Object>> owners;
     int scenesSeen = 0;
+    /// When the latest scene that a press brought was entered: the first moment of one that came by itself (a launch,
+    /// a level on a timer) holds nothing back, since no second tap can land in it.
     double sceneEnteredAt = -1;
+    /// When a finger last landed, and when the change in progress began.
+    double pressedAt = -1;
+    double changeBeganAt = -1;
+    bool wasChanging = false;
     /// The frame of the latest click, plus one: no frame has had one yet.
     std::uint64_t clickedInFrame = 0;
 };
@@ -57,14 +64,26 @@ void refresh() {
     Guard& state = *guard;
     // The first scene of a run comes on a screen where nothing was.
     if (const int entered = scenes::entered(); entered != state.scenesSeen && entered > 1) {
+        // A press brought the scene when it landed during the change that loaded it, or just before that began.
+        const double began = state.wasChanging ? state.changeBeganAt : now();
+        const bool byPress = state.pressedAt >= 0 && state.pressedAt >= began - settleSeconds;
         state.before.clear();
         state.owners.clear();
         state.timedChangeEnds = -1;
-        state.sceneEnteredAt = now();
-        settleLater(now());
+        state.sceneEnteredAt = byPress ? now() : -1;
+        state.settledAt = byPress ? now() + settleSeconds : -1;
+        state.wasChanging = false;
     }
     state.scenesSeen = scenes::entered();
-    if (changing()) settleLater(now());
+    // After the scene's arrival, so that a finger landing in its first frame does not count as having brought it.
+    if (std::ranges::any_of(input::allTouches(),
+                            [](const input::Touch& touch) { return touch.phase == input::Phase::Began; })) {
+        state.pressedAt = now();
+    }
+    const bool inChange = changing();
+    if (inChange) settleLater(now());
+    if (inChange && !state.wasChanging) state.changeBeganAt = now();
+    state.wasChanging = inChange;
 }
 
 bool settling() {

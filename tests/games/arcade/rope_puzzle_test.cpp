@@ -1,6 +1,7 @@
 #include "engine/ui/screen_change.hpp"
 #include "games/arcade/rope_puzzle/weight.hpp"
 #include "harness/game_test.hpp"
+#include "harness/taps.hpp"
 
 namespace fb::rope_puzzle {
 namespace {
@@ -41,6 +42,17 @@ TEST_F(RopePuzzle, ABombThrowsEveryCanWithinItsReach) {
     ASSERT_EQ(nearBomb.size(), 4u);
     ASSERT_EQ(play(), PlayResult::Played);
     for (const Object* can : nearBomb) EXPECT_TRUE(can->require<Body2D>().isDynamic());
+}
+
+TEST_F(RopePuzzle, RestartTappedTwiceQuicklyLoadsOnce) {
+    for (const int gap : {1, 6, 15}) {
+        launch("RopePuzzle");
+        wait(1);
+        record.clear();
+        tapTwice(*this, Spot(waitFor("Restart")), gap);
+        wait(3);
+        EXPECT_EQ(std::ranges::count(record.scenes(), "RopePuzzle"), 1) << gap;
+    }
 }
 
 } // namespace

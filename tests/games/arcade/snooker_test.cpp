@@ -1,5 +1,6 @@
 #include "games/arcade/snooker/table.hpp"
 #include "harness/game_test.hpp"
+#include "harness/taps.hpp"
 #include "shell/flow/game_manager.hpp"
 
 namespace fb::snooker {
@@ -75,6 +76,24 @@ TEST_P(Snooker, TheButtonLeadsToTheOtherTable) {
     press("OtherTable");
     waitForLoad();
     EXPECT_NE(isBrisk(), wasBrisk);
+}
+
+TEST_P(Snooker, TheButtonTappedTwiceQuicklyLoadsOneTable) {
+    const std::string here = GetParam();
+    const auto loads = [this](const std::string& scene) { return std::ranges::count(record.scenes(), scene); };
+    for (const int gap : {1, 6, 15}) {
+        if (scenes::activeName() != here) {
+            launch(here);
+            wait(1);
+        }
+        const std::string other = here == "Snooker Final" ? "Snooker FinalOld" : "Snooker Final";
+        record.clear();
+        tapTwice(*this, Spot(waitFor("OtherTable")), gap);
+        wait(3);
+        EXPECT_EQ(scenes::activeName(), other) << gap;
+        EXPECT_EQ(loads(other), 1) << gap;
+        EXPECT_EQ(loads(here), 0) << gap;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTables, Snooker, testing::Values("Snooker FinalOld", "Snooker Final"));

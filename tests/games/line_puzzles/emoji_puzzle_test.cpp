@@ -1,9 +1,9 @@
-#include "engine/input/feed.hpp"
 #include "engine/physics2d/queries.hpp"
 #include "engine/ui/image.hpp"
 #include "games/line_puzzles/emoji_puzzle/board.hpp"
 #include "games/line_puzzles/emoji_puzzle/flow.hpp"
 #include "harness/game_test.hpp"
+#include "harness/taps.hpp"
 
 namespace fb::emoji_puzzle {
 namespace {
@@ -71,13 +71,7 @@ TEST_F(EmojiPuzzle, AHintTappedTwiceInQuickSuccessionIsOneHint) {
     for (const int gap : {1, 6, 15}) {
         const Vec2 hint = Spot(waitFor("Hint")).point;
         record.clear();
-        input::feed::fingerDown(0, hint);
-        frames();
-        input::feed::fingerUp(0);
-        frames(gap);
-        input::feed::fingerDown(0, hint);
-        frames();
-        input::feed::fingerUp(0);
+        tapTwice(*this, Spot(hint), gap);
         wait(1);
         EXPECT_EQ(record.events("Hint_Used"), once) << gap;
     }

@@ -1,6 +1,6 @@
-#include "engine/input/feed.hpp"
 #include "games/shooting/vevevi_zorezi/flying_items.hpp"
 #include "games/shooting/vevevi_zorezi/level_test.hpp"
+#include "harness/taps.hpp"
 #include "monetization/monetization.hpp"
 
 namespace fb::vevevi_zorezi {
@@ -120,6 +120,22 @@ TEST_F(VeveviZorezi, RunningOutOffersOneRefillAndThenEndsTheGame) {
     EXPECT_GT(record.events("_Restart"), 0);
 }
 
+TEST_F(VeveviZorezi, RestartTappedTwiceQuicklySendsItsEventOnce) {
+    startAt(1);
+    record.clear();
+    press("Restart");
+    wait(3);
+    const int once = record.events("_Restart");
+    ASSERT_GT(once, 0);
+    for (const int gap : {1, 6, 15}) {
+        startAt(1);
+        record.clear();
+        tapTwice(*this, Spot(waitFor("Restart")), gap);
+        wait(3);
+        EXPECT_EQ(record.events("_Restart"), once) << gap;
+    }
+}
+
 TEST_F(VeveviZorezi, ASecondTapOnNoThanksLandsOnNothingOfTheGameOverPanel) {
     for (const int gap : {1, 6, 15}) {
         startAt(1);
@@ -127,13 +143,7 @@ TEST_F(VeveviZorezi, ASecondTapOnNoThanksLandsOnNothingOfTheGameOverPanel) {
         for (int i = 0; i < loaded; ++i) shoot(90);
         const Vec2 noThanks = Spot(waitFor("NoThanks")).point;
         record.clear();
-        input::feed::fingerDown(0, noThanks);
-        frames();
-        input::feed::fingerUp(0);
-        frames(gap);
-        input::feed::fingerDown(0, noThanks);
-        frames();
-        input::feed::fingerUp(0);
+        tapTwice(*this, Spot(noThanks), gap);
         wait(1);
         EXPECT_TRUE(shows("GameOver")) << gap;
         EXPECT_EQ(scenes::activeName(), "Level1") << gap;
