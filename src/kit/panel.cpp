@@ -1,6 +1,9 @@
 #include "kit/panel.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/ui/builders.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/screen_change.hpp"
 #include "kit/effects.hpp"
 
@@ -16,18 +19,75 @@ constexpr float ribbonHeight = 168;
 constexpr float openingSeconds = 0.28f;
 
 /// Marks a panel's screen, and keeps the open ones in the order in which they opened.
+///
+/// A panel that moves, however its game moves it (a tween that grows or shrinks it, a fade, a clip of its own
+/// animator), is on its way in or out: the screen is changing until it stands still again or is hidden. A game that
+/// closes its panel by shrinking or fading it and hides it at the end is seen so without telling anyone.
 class PanelScreen : public Component {
 public:
     static inline PerRun<std::vector<Ref<PanelScreen>>> open;
 
+    Ref<Object> card;
+
 private:
+    /// What the panel looks like to the eye, as far as its game moves it as a whole.
+    struct Pose {
+        Vec3 screen;
+        Vec3 card;
+        float alpha = 1;
+        std::string clip;
+
+        bool operator==(const Pose&) const = default;
+    };
+
+    Pose pose() const {
+        const CanvasGroup* group = object().get<CanvasGroup>();
+        const Animator* animator = object().get<Animator>();
+        return {object().scale(), card ? card->scale() : Vec3{1}, group ? group->alpha() : 1,
+                animator ? animator->state() : std::string{}};
+    }
+
+    /// Whether a clip of its own animator, other than the one it rests in, is still playing: it may hold the panel
+    /// still for a while before it moves it. Real time bounds it, so that a game that stands still holds no press
+    /// back for good.
+    bool playsClip(const Pose& now) const {
+        const Animator* animator = object().get<Animator>();
+        if (!animator || now.clip == rest_.clip) return false;
+        const Clip& clip = animator->clip(now.clip);
+        return !clip.loops() && clock::realNow() - clipSince_ < clip.length() / std::max(animator->speed(), 0.01f);
+    }
+
     void onEnable() override {
         open->push_back(*this);
         ui::changeScreenFor(openingSeconds, &object());
+        // Showing it puts its animator back at rest.
+        rest_ = last_ = pose();
+        moving_ = false;
     }
+
+    void lateUpdate() override {
+        const Pose now = pose();
+        if (now.clip != last_.clip) clipSince_ = clock::realNow();
+        const bool moving = now != last_ || playsClip(now);
+        last_ = now;
+        if (moving == moving_) return;
+        moving_ = moving;
+        if (moving) {
+            ui::beginScreenChange(object());
+        } else {
+            ui::endScreenChange(object());
+        }
+    }
+
     void onDisable() override {
         std::erase_if(*open, [this](const Ref<PanelScreen>& one) { return one.get() == this; });
+        if (std::exchange(moving_, false)) ui::endScreenChange(object());
     }
+
+    Pose rest_;
+    Pose last_;
+    double clipSince_ = 0;
+    bool moving_ = false;
 };
 
 } // namespace
@@ -44,9 +104,10 @@ Object& shield(ObjectArg parent, std::string name, Color color) {
 Panel::Panel(ObjectArg parent, std::string name, const PanelLook& look)
     : screen_(shield(parent, std::move(name))), filled_(look.title.empty() ? withoutRibbon : belowRibbon) {
     screen_->setActive(look.startsShown).add<CanvasGroup>();
-    screen_->add<PanelScreen>();
+    auto& marks = screen_->add<PanelScreen>();
     card_ = addImage(screen_, "Card", "kit/card", {.at = {0, look.lift}, .size = {look.width, filled_ + bottomMargin}})
                 .object();
+    marks.card = card_;
     popInWhenShown(card_);
     if (!look.title.empty()) {
         const Place onTopEdge{.size = {look.width - 220, ribbonHeight}, .anchor = anchor::top};

@@ -1,9 +1,11 @@
+#include "engine/animation/animator.hpp"
 #include "engine/engine_test.hpp"
 #include "engine/host/surface.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/particles/particles.hpp"
 #include "engine/render/render.hpp"
 #include "engine/render/system.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/ui.hpp"
 #include "kit/kit.hpp"
 
@@ -137,6 +139,46 @@ TEST_F(KitTest, WithTimeStoppedThePanelPopsInAndItsButtonClicksButTheCoveredOneD
     tapOn("Home");
     EXPECT_EQ(homes, 1);
     EXPECT_EQ(clicks, 2);
+}
+
+// However its game takes a panel away (shrinks it, or fades it with a clip of its own that first holds still), a
+// quick second tap on the button that closed it does nothing while it goes; once it has gone, the screen beneath
+// takes presses again.
+TEST_F(KitTest, APanelOnItsWayOutTakesNoSecondTap) {
+    panelObject->add<Animator>().addState(
+        Clip("Out").alpha(panelObject->require<CanvasGroup>(), {{0.15f, 1}, {0.5f, 0}}));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"shrunk", [&] { tween::scale(panelObject, 0.f, 0.5f).onComplete(panelObject, &Object::setActive, false); }},
+        {"faded", [&] { panelObject->require<Animator>().play("Out"); }},
+    };
+    const auto tapOn = [&](const char* name, int framesAfter) {
+        const Vec2 at{findObject(name)->position()};
+        input::feed::fingerDown(0, at);
+        frames();
+        input::feed::fingerUp(0);
+        frames(framesAfter);
+    };
+    for (const auto& [way, takeAway] : ways) {
+        panelObject->setActive(true).setScale(1);
+        wait(1);
+        int continued = 0;
+        findObject("Continue")->get<Button>()->clicked.clear();
+        findObject("Continue")->get<Button>()->onClick([&] {
+            ++continued;
+            takeAway();
+        });
+        int homes = 0;
+        findObject("Home")->get<Button>()->clicked.clear();
+        findObject("Home")->get<Button>()->onClick([&] { ++homes; });
+        tapOn("Continue", 6);
+        tapOn("Continue", 1);
+        wait(0.6);
+        panelObject->setActive(false);
+        EXPECT_EQ(continued, 1) << way;
+        wait(0.4);
+        tapOn("Home", 1);
+        EXPECT_EQ(homes, 1) << way;
+    }
 }
 
 TEST_F(KitTest, ConfettiFallsBehindTheCardOfAPanelThatOpensWithItAndOverTheScreenOtherwise) {

@@ -34,7 +34,14 @@ constexpr double choiceSeconds = 1;
 /// Frames from the first tap's lift to the second's landing; at 0 two fingers land and lift together.
 constexpr int gaps[] = {0, 1, 6, 15};
 constexpr std::size_t mostPairsAPanel = 6;
-constexpr int overlayCorner = 200;
+/// How many taps deep the sweep goes from a first screen, and how many screens two taps deep it takes in a scene.
+constexpr int deepestOpening = 2;
+constexpr std::size_t mostDeeperScreensAScene = 4;
+/// How long a scene is left alone for its round to end by itself (a timer that runs out), well short of the idle
+/// panel's 45 s.
+constexpr double untouchedRoundSeconds = 20;
+/// The shell's in-game overlay (home, next game), the same in every game.
+constexpr char overlayName[] = "/GameUiController/";
 
 /// What the game told the world, and what it stored and showed, after some taps.
 struct Outcome {
@@ -52,16 +59,13 @@ bool isOnTop(Object& button) {
     return top && top->isWithin(button);
 }
 
-/// The buttons that a finger can reach, by path. The overlay's corners are left to the scenes that sweep them.
-std::vector<Object*> reachableButtons(bool withCorners, bool settled = true) {
+/// The buttons that a finger can reach, by path. The overlay's are left to the scene that sweeps them.
+std::vector<Object*> reachableButtons(bool withOverlay, bool settled = true) {
     std::vector<Object*> found;
     for (const Button* button : findComponents<Button>()) {
         Object& object = button->object();
         if (settled ? !isReachable(object) : !isOnTop(object)) continue;
-        const Vec2 middle = Spot(object).point;
-        const bool inCorner = middle.y > screen::height() - overlayCorner &&
-                              (middle.x < overlayCorner || middle.x > screen::width() - overlayCorner);
-        if (inCorner && !withCorners) continue;
+        if (!withOverlay && object.path().find(overlayName) != std::string::npos) continue;
         if (std::ranges::find(found, &object) == found.end()) found.push_back(&object);
     }
     return found;
@@ -85,7 +89,7 @@ std::string withoutTime(const platform::JournalEntry& entry) {
     return timeless.toJson();
 }
 
-Outcome outcomeOf(Session& game, bool withCorners) {
+Outcome outcomeOf(Session& game, bool withOverlay) {
     Outcome outcome;
     for (const std::string kind : {"event", "ad", "scene", "toast", "call"}) {
         for (const platform::JournalEntry& entry : game.record.all(kind)) {
@@ -96,7 +100,7 @@ Outcome outcomeOf(Session& game, bool withCorners) {
         outcome.stored.push_back(key + "=" +
                                  std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
     }
-    outcome.buttons = pathsOf(reachableButtons(withCorners, false));
+    outcome.buttons = pathsOf(reachableButtons(withOverlay, false));
     return outcome;
 }
 
@@ -117,8 +121,11 @@ enum class Stage {
     Result,
     /// A panel that comes mid-round after a few touches of the sweep's own.
     Offer,
-    /// What one tap on a button of the first screen opens without leaving the scene: a pause, settings or list panel.
+    /// What one tap on a button of the first screen opens without leaving the scene: a pause, settings or list panel;
+    /// and what a tap on a button of that panel opens in turn.
     Opened,
+    /// Where a scene stands after it has been left untouched for a while, if its buttons changed: a round lost on time.
+    Waited,
 };
 
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
@@ -147,13 +154,13 @@ const Offer* findOffer(const std::string& scene) {
 
 struct Sweep {
     std::string scene;
-    bool withCorners = false;
+    bool withOverlay = false;
     std::uint64_t seed = 1;
     /// Counts from 1; at 0 the scene opens as it comes.
     int level = 0;
     Stage stage = Stage::First;
-    /// For `Opened`, the button that opens the screen.
-    std::string opener;
+    /// For `Opened`, the buttons that open the screen, tapped in turn.
+    std::vector<std::string> openers;
 };
 
 const char* nameOf(Stage stage) {
@@ -162,6 +169,7 @@ const char* nameOf(Stage stage) {
     case Stage::Result: return "result";
     case Stage::Offer: return "offer";
     case Stage::Opened: return "opened";
+    case Stage::Waited: return "waited";
     }
     return "";
 }
@@ -201,13 +209,18 @@ void reachStage(Session& game, const Sweep& sweep) {
         if (!game.shows(offer->shows)) throw std::runtime_error(fmt::format("\"{}\" never showed", offer->shows));
         game.wait(settleSeconds);
     } else if (sweep.stage == Stage::Opened) {
-        const std::vector<Object*> buttons = reachableButtons(false);
-        const auto opener = std::ranges::find(buttons, sweep.opener, &Object::path);
-        if (opener == buttons.end()) throw std::runtime_error(fmt::format("{} is not on the screen", sweep.opener));
-        feed::fingerDown(0, Spot(**opener).point);
-        game.frames();
-        feed::fingerUp(0);
-        game.frames();
+        for (const std::string& path : sweep.openers) {
+            const std::vector<Object*> buttons = reachableButtons(true);
+            const auto opener = std::ranges::find(buttons, path, &Object::path);
+            if (opener == buttons.end()) throw std::runtime_error(fmt::format("{} is not on the screen", path));
+            feed::fingerDown(0, Spot(**opener).point);
+            game.frames();
+            feed::fingerUp(0);
+            game.frames();
+            waitUntilStill(game);
+        }
+    } else if (sweep.stage == Stage::Waited) {
+        game.wait(untouchedRoundSeconds);
         waitUntilStill(game);
     }
 }
@@ -220,7 +233,7 @@ public:
         game_.wait(settleSeconds);
         reachStage(game_, sweep);
         game_.record.clear();
-        for (Object* button : reachableButtons(sweep.withCorners)) buttons_.emplace_back(*button);
+        for (Object* button : reachableButtons(sweep.withOverlay)) buttons_.emplace_back(*button);
     }
 
     std::vector<std::string> buttons() const {
@@ -262,7 +275,7 @@ public:
             game_.frames();
             if (closedAds() != std::exchange(closed, closedAds())) ends = game_.time() + watchSeconds;
         }
-        return outcomeOf(game_, sweep_.withCorners);
+        return outcomeOf(game_, sweep_.withOverlay);
     }
 
     bool attempt(const Action& work) { return game_.attempt(work); }
@@ -315,12 +328,19 @@ std::optional<Outcome> tryTrial(const Sweep& sweep, Taps taps) {
     }
 }
 
+/// The buttons that open a screen, in the order in which they are tapped.
+std::string openersOf(const Sweep& sweep) {
+    std::string text;
+    for (const std::string& opener : sweep.openers) text += (text.empty() ? "" : " > ") + opener;
+    return text;
+}
+
 void printVerdict(const Sweep& sweep, const std::string& what, const std::string& button, bool passed,
                   const std::string& why = {}) {
     std::vector<Field> fields{{"scene", sweep.scene},
                               number("level", std::max(sweep.level, 1)),
                               {"screen", nameOf(sweep.stage)},
-                              {"after", sweep.opener},
+                              {"after", openersOf(sweep)},
                               {"button", button},
                               {"taps", what},
                               {"result", passed ? "passed" : "failed"}};
@@ -424,13 +444,16 @@ std::vector<Sweep> chosenSweeps(const Options& options) {
     const std::vector<std::string> scenes = chosenScenes(options, true);
     std::vector<Sweep> sweeps;
     for (const std::string& scene : scenes) {
-        // The overlay's corner buttons are the same in every game, and are swept in the first.
-        sweeps.push_back({scene, scene == scenes.front() || options.scene != "all", options.seed});
+        // The overlay's buttons are the same in every game, and are swept in the first game after the hub.
+        const bool withOverlay = options.scene != "all" || scene == scenes.front() || scene == scenes.at(1);
+        sweeps.push_back({scene, withOverlay, options.seed});
         // A first level often teaches with fewer buttons (no skip, no hint); the second has them all.
         const Player* player = findPlayer(scene);
         if (player && player->reach && player->levels > 1) sweeps.push_back({scene, false, options.seed, 2});
         // What a round played by touches leaves, and what comes mid-round.
         if (player) sweeps.push_back({scene, false, options.seed, 0, Stage::Result});
+        // A round lost on a timer, or a player who does nothing: reached by leaving the scene alone.
+        sweeps.push_back({scene, false, options.seed, 0, Stage::Waited});
         if (const Offer* offer = findOffer(scene)) {
             sweeps.push_back({scene, false, options.seed, offer->level, Stage::Offer});
         }
@@ -454,31 +477,40 @@ int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& f
     return runJobs(listings, parallel).failed;
 }
 
-/// The screens that one tap on a listed button opens without leaving the scene, asking for an advertisement or a
-/// review: the new buttons of a panel that it brought.
-std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel) {
+/// The screens that one tap on a listed button of a screen opens without leaving the scene, asking for an
+/// advertisement or a review: the new buttons of a panel that it brought. From a first screen every button is tried;
+/// from a screen that a tap opened, only the buttons that it brought, at most a few new screens a scene.
+std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel,
+                                 const std::map<std::string, std::vector<std::string>>& firstScreens) {
     std::vector<Job> jobs;
     std::vector<Sweep> candidates;
     for (std::size_t index = 0; index < sweeps.size(); ++index) {
+        const Sweep& from = sweeps[index];
         const std::filesystem::path file = folder / fmt::format("{}.json", index);
-        if (sweeps[index].stage != Stage::First || !std::filesystem::exists(file)) continue;
+        const bool deepens = from.stage == Stage::Opened && std::ssize(from.openers) < deepestOpening;
+        if ((from.stage != Stage::First && !deepens) || !std::filesystem::exists(file)) continue;
         const Listing listing = readListing(file);
+        const auto first = firstScreens.find(from.scene);
         for (const std::string& button : listing.buttons) {
-            Sweep opened = sweeps[index];
+            const bool wasFirst =
+                first != firstScreens.end() && std::ranges::find(first->second, button) != first->second.end();
+            if (deepens && (wasFirst || std::ranges::find(from.openers, button) != from.openers.end())) continue;
+            Sweep opened = from;
             opened.stage = Stage::Opened;
-            opened.withCorners = false;
-            opened.opener = button;
+            opened.openers.push_back(button);
             const std::filesystem::path found = folder / fmt::format("opens-{}.json", candidates.size());
             candidates.push_back(opened);
-            jobs.push_back({[opened, button, before = listing.buttons, found] {
-                                Sweep first = opened;
-                                first.stage = Stage::First;
+            // Two taps deep, a tap that only goes back (a close, a tab back to the first) brings nothing new.
+            std::vector<std::string> known = listing.buttons;
+            if (deepens && first != firstScreens.end())
+                known.insert(known.end(), first->second.begin(), first->second.end());
+            jobs.push_back({[from, button, before = listing.buttons, known, found] {
                                 const auto once =
-                                    tryTrial(first, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+                                    tryTrial(from, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
                                 if (!once) return true;
                                 const bool saidNothing = !changesScreen({once->said, {}, before}, before);
                                 const bool brought = std::ranges::any_of(once->buttons, [&](const std::string& path) {
-                                    return std::ranges::find(before, path) == before.end();
+                                    return std::ranges::find(known, path) == known.end();
                                 });
                                 if (saidNothing && brought) std::ofstream(found) << "{}";
                                 return true;
@@ -488,10 +520,50 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
     }
     runJobs(jobs, parallel);
     std::vector<Sweep> opened;
+    std::map<std::string, std::size_t> deeperInScene;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        if (std::filesystem::exists(folder / fmt::format("opens-{}.json", index))) opened.push_back(candidates[index]);
+        if (!std::filesystem::exists(folder / fmt::format("opens-{}.json", index))) continue;
+        const Sweep& candidate = candidates[index];
+        if (candidate.openers.size() > 1 && ++deeperInScene[candidate.scene] > mostDeeperScreensAScene) continue;
+        opened.push_back(candidate);
     }
     return opened;
+}
+
+/// The buttons of each scene's first screen: a screen opened from it is swept for what it brought, and a scene left
+/// alone is swept only where its round ended and other buttons came.
+std::map<std::string, std::vector<std::string>> firstScreensOf(const std::vector<Sweep>& sweeps,
+                                                               const std::filesystem::path& folder) {
+    std::map<std::string, std::vector<std::string>> firstScreens;
+    for (std::size_t index = 0; index < sweeps.size(); ++index) {
+        const std::filesystem::path file = folder / fmt::format("{}.json", index);
+        if (sweeps[index].stage == Stage::First && sweeps[index].level == 0 && std::filesystem::exists(file)) {
+            firstScreens[sweeps[index].scene] = readListing(file).buttons;
+        }
+    }
+    return firstScreens;
+}
+
+/// The screens that some taps deep open, and the folder of their listings.
+using Opened = std::pair<std::vector<Sweep>, std::filesystem::path>;
+
+/// Finds and lists the screens one tap deep and more, each depth from the one before.
+std::vector<Opened> deeperScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel,
+                                  const std::map<std::string, std::vector<std::string>>& firstScreens, Tally& tally) {
+    std::vector<Opened> deeper;
+    deeper.reserve(deepestOpening);
+    const std::vector<Sweep>* from = &sweeps;
+    std::filesystem::path fromFolder = folder;
+    for (int depth = 1; depth <= deepestOpening; ++depth) {
+        const std::filesystem::path into = folder / fmt::format("opened-{}", depth);
+        std::filesystem::create_directory(into);
+        std::vector<Sweep> opened = openedScreens(*from, fromFolder, parallel, firstScreens);
+        tally.failed += listScreens(opened, into, parallel);
+        deeper.emplace_back(std::move(opened), into);
+        from = &deeper.back().first;
+        fromFolder = into;
+    }
+    return deeper;
 }
 
 bool sweepButtons(const Options& options) {
@@ -502,20 +574,22 @@ bool sweepButtons(const Options& options) {
 
     Tally tally;
     tally.failed = listScreens(sweeps, folder, options.jobs);
-    // A panel that a button of the first screen opens is swept too, one tap deep.
-    const std::filesystem::path deeper = folder / "opened";
-    std::filesystem::create_directory(deeper);
-    const std::vector<Sweep> opened =
-        options.opened ? openedScreens(sweeps, folder, options.jobs) : std::vector<Sweep>{};
-    tally.failed += listScreens(opened, deeper, options.jobs);
+    const std::map<std::string, std::vector<std::string>> firstScreens = firstScreensOf(sweeps, folder);
+    // A panel that a button of the first screen opens is swept too, and what a button of that panel opens.
+    const std::vector<Opened> deeper =
+        options.opened ? deeperScreens(sweeps, folder, options.jobs, firstScreens, tally) : std::vector<Opened>{};
 
     std::vector<Job> jobs;
-    const auto addJobs = [&jobs](const std::vector<Sweep>& screens, const std::filesystem::path& from) {
+    const auto addJobs = [&jobs, &firstScreens](const std::vector<Sweep>& screens, const std::filesystem::path& from) {
         for (std::size_t index = 0; index < screens.size(); ++index) {
             const Sweep& sweep = screens[index];
             const std::filesystem::path file = from / fmt::format("{}.json", index);
             if (!std::filesystem::exists(file)) continue;
             const Listing listing = readListing(file);
+            const auto first = firstScreens.find(sweep.scene);
+            if (sweep.stage == Stage::Waited && first != firstScreens.end() && first->second == listing.buttons) {
+                continue;
+            }
             for (const std::string& button : listing.buttons) {
                 jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
                                 [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
@@ -528,7 +602,7 @@ bool sweepButtons(const Options& options) {
         }
     };
     addJobs(sweeps, folder);
-    addJobs(opened, deeper);
+    for (const auto& [screens, from] : deeper) addJobs(screens, from);
     for (Job& burst : burstJobs(options)) jobs.push_back(std::move(burst));
     const Tally swept = runJobs(jobs, options.jobs);
     std::filesystem::remove_all(folder);

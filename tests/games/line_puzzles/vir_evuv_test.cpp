@@ -1,5 +1,6 @@
 #include "engine/assets/asset_error.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/input/feed.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/ui/ui.hpp"
 #include "games/line_puzzles/vir_evuv/figure.hpp"
@@ -256,6 +257,35 @@ TEST_F(VirEvuv, ChallengesOpenDayByDayAndLeaveTheProgressAlone) {
     press("Skip");
     waitFor("the skip", [] { return saved() == kite + 1; });
     EXPECT_EQ(label(), "LEVEL 5");
+}
+
+// The daily panel shrinks away as the day starts: a fumbled second tap on the day, while it goes, starts nothing.
+TEST_F(VirEvuv, ADayTappedTwiceInQuickSuccessionStartsOnce) {
+    const auto startDayOne = [&](std::optional<int> gap) {
+        begin(kite);
+        press("Daily");
+        const Vec2 day = Spot(waitFor("Day 1")).point;
+        wait(1);
+        record.clear();
+        input::feed::fingerDown(0, day);
+        if (gap == 0) input::feed::fingerDown(1, day);
+        frames();
+        input::feed::fingerUp(0);
+        if (gap == 0) input::feed::fingerUp(1);
+        frames();
+        if (gap > 0) {
+            frames(*gap - 1);
+            input::feed::fingerDown(0, day);
+            frames();
+            input::feed::fingerUp(0);
+        }
+        wait(1.5);
+        return std::pair(record.events("Start"), record.all("event").size());
+    };
+    const auto once = startDayOne(std::nullopt);
+    ASSERT_GT(once.first, 0);
+    EXPECT_EQ(label(), "Day 1 Challenge");
+    for (const int gap : {0, 6}) EXPECT_EQ(startDayOne(gap), once) << gap;
 }
 
 TEST_F(VirEvuv, AShortOrderFallsBackAndPastTheEndARetryKeepsTheFigure) {

@@ -1,4 +1,5 @@
 #include "engine/core/scene.hpp"
+#include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/space.hpp"
 #include "modes/zorb/gameplay/pencil_rotation.hpp"
@@ -93,6 +94,36 @@ TEST_F(ZorbBadges, TheProfileStoresANameAndARewardedAvatar) {
     wait(0.7);
     EXPECT_FALSE(player().profile_panel->isActive());
     EXPECT_EQ(getInt("avatar_fox_selected"), 0);
+}
+
+// The profile panel fades out for a while after its Close: a fumbled second tap on Close, while it goes, does nothing.
+TEST_F(ZorbBadges, TheProfileClosedTwiceInQuickSuccessionClosesOnce) {
+    const auto closeProfile = [&](std::optional<int> gap) {
+        begin(0, badgeScene);
+        wait(3);
+        press("Profile");
+        const Vec2 close = Spot(waitFor("Close")).point;
+        wait(1);
+        record.clear();
+        input::feed::fingerDown(0, close);
+        if (gap == 0) input::feed::fingerDown(1, close);
+        frames();
+        input::feed::fingerUp(0);
+        if (gap == 0) input::feed::fingerUp(1);
+        frames();
+        if (gap > 0) {
+            frames(*gap - 1);
+            input::feed::fingerDown(0, close);
+            frames();
+            input::feed::fingerUp(0);
+        }
+        wait(1.5);
+        EXPECT_FALSE(player().profile_panel->isActive());
+        return std::pair(record.events("avatar_panel_closed"), record.all("event").size());
+    };
+    const auto once = closeProfile(std::nullopt);
+    ASSERT_GT(once.first, 0);
+    for (const int gap : {0, 6}) EXPECT_EQ(closeProfile(gap), once) << gap;
 }
 
 // Each load puts the items in use to use again, which closes both panels.
