@@ -410,13 +410,17 @@ bool sweepPair(const Sweep& sweep, const std::pair<std::string, std::string>& pa
 struct Listing {
     std::vector<std::string> buttons;
     std::vector<std::pair<std::string, std::string>> pairs;
+    /// The buttons on top when a trial's watch ends, in a launch that was not touched: what a tap that changes
+    /// nothing leaves, also where a button comes in by itself meanwhile (the overlay's next game).
+    std::vector<std::string> untouched;
 };
 
 Listing readListing(const std::filesystem::path& file) {
     std::ifstream in(file);
     const Json json = Json::parse(in);
     return {json.at("buttons").get<std::vector<std::string>>(),
-            json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>()};
+            json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>(),
+            json.at("untouched").get<std::vector<std::string>>()};
 }
 
 /// The screens to sweep: each scene's first, a second level's, a round's result and the known offers.
@@ -446,7 +450,9 @@ int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& f
         const std::filesystem::path file = folder / fmt::format("{}.json", index);
         listings.push_back({[sweep, file] {
                                 Trial trial(sweep);
-                                std::ofstream(file) << Json{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
+                                Json listing{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
+                                listing["untouched"] = trial.watch().buttons;
+                                std::ofstream(file) << listing;
                                 return true;
                             },
                             [sweep](const std::string& cause) { printVerdict(sweep, "listing", "", false, cause); }});
@@ -470,7 +476,7 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
             opened.opener = button;
             const std::filesystem::path found = folder / fmt::format("opens-{}.json", candidates.size());
             candidates.push_back(opened);
-            jobs.push_back({[opened, button, before = listing.buttons, found] {
+            jobs.push_back({[opened, button, before = listing.untouched, found] {
                                 Sweep first = opened;
                                 first.stage = Stage::First;
                                 const auto once =
@@ -517,12 +523,12 @@ bool sweepButtons(const Options& options) {
             if (!std::filesystem::exists(file)) continue;
             const Listing listing = readListing(file);
             for (const std::string& button : listing.buttons) {
-                jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
+                jobs.push_back({[=] { return sweepButton(sweep, button, listing.untouched); },
                                 [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
             }
             for (const auto& pair : listing.pairs) {
                 jobs.push_back(
-                    {[=] { return sweepPair(sweep, pair, listing.buttons); },
+                    {[=] { return sweepPair(sweep, pair, listing.untouched); },
                      [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
             }
         }
