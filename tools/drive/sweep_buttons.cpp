@@ -430,13 +430,17 @@ bool sweepPair(const Sweep& sweep, const std::pair<std::string, std::string>& pa
 struct Listing {
     std::vector<std::string> buttons;
     std::vector<std::pair<std::string, std::string>> pairs;
+    /// The buttons on top when a trial's watch ends, in a launch that was not touched: what a tap that changes
+    /// nothing leaves, also where a button comes in by itself meanwhile (the overlay's next game).
+    std::vector<std::string> untouched;
 };
 
 Listing readListing(const std::filesystem::path& file) {
     std::ifstream in(file);
     const Json json = Json::parse(in);
     return {json.at("buttons").get<std::vector<std::string>>(),
-            json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>()};
+            json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>(),
+            json.at("untouched").get<std::vector<std::string>>()};
 }
 
 /// The screens to sweep: each scene's first, a second level's, a round's result and the known offers.
@@ -469,7 +473,9 @@ int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& f
         const std::filesystem::path file = folder / fmt::format("{}.json", index);
         listings.push_back({[sweep, file] {
                                 Trial trial(sweep);
-                                std::ofstream(file) << Json{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
+                                Json listing{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
+                                listing["untouched"] = trial.watch().buttons;
+                                std::ofstream(file) << listing;
                                 return true;
                             },
                             [sweep](const std::string& cause) { printVerdict(sweep, "listing", "", false, cause); }});
@@ -500,11 +506,13 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
             opened.openers.push_back(button);
             const std::filesystem::path found = folder / fmt::format("opens-{}.json", candidates.size());
             candidates.push_back(opened);
-            // Two taps deep, a tap that only goes back (a close, a tab back to the first) brings nothing new.
+            // Two taps deep, a tap that only goes back (a close, a tab back to the first) brings nothing new; nor does
+            // a button that an untouched launch shows by then.
             std::vector<std::string> known = listing.buttons;
+            known.insert(known.end(), listing.untouched.begin(), listing.untouched.end());
             if (deepens && first != firstScreens.end())
                 known.insert(known.end(), first->second.begin(), first->second.end());
-            jobs.push_back({[from, button, before = listing.buttons, known, found] {
+            jobs.push_back({[from, button, before = listing.untouched, known, found] {
                                 const auto once =
                                     tryTrial(from, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
                                 if (!once) return true;
@@ -591,12 +599,12 @@ bool sweepButtons(const Options& options) {
                 continue;
             }
             for (const std::string& button : listing.buttons) {
-                jobs.push_back({[=] { return sweepButton(sweep, button, listing.buttons); },
+                jobs.push_back({[=] { return sweepButton(sweep, button, listing.untouched); },
                                 [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
             }
             for (const auto& pair : listing.pairs) {
                 jobs.push_back(
-                    {[=] { return sweepPair(sweep, pair, listing.buttons); },
+                    {[=] { return sweepPair(sweep, pair, listing.untouched); },
                      [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
             }
         }

@@ -29,8 +29,9 @@ struct Guard {
     /// When the latest scene that a press brought was entered: the first moment of one that came by itself (a launch,
     /// a level on a timer) holds nothing back, since no second tap can land in it.
     double sceneEnteredAt = -1;
-    /// When a finger last landed, and when the change in progress began.
-    double pressedAt = -1;
+    /// When a finger was last on the screen (its lift included: a click that begins a change comes with it), and when
+    /// the change in progress began.
+    double touchedAt = -1;
     double changeBeganAt = -1;
     bool wasChanging = false;
     /// The frame of the latest click, plus one: no frame has had one yet.
@@ -64,9 +65,10 @@ void refresh() {
     Guard& state = *guard;
     // The first scene of a run comes on a screen where nothing was.
     if (const int entered = scenes::entered(); entered != state.scenesSeen && entered > 1) {
-        // A press brought the scene when it landed during the change that loaded it, or just before that began.
+        // A press brought the scene when a finger was down during the change that loaded it, or just before that
+        // began: a press held a while before its lift loaded the scene brought it too.
         const double began = state.wasChanging ? state.changeBeganAt : now();
-        const bool byPress = state.pressedAt >= 0 && state.pressedAt >= began - settleSeconds;
+        const bool byPress = state.touchedAt >= 0 && state.touchedAt >= began - settleSeconds;
         state.before.clear();
         state.owners.clear();
         state.timedChangeEnds = -1;
@@ -76,10 +78,7 @@ void refresh() {
     }
     state.scenesSeen = scenes::entered();
     // After the scene's arrival, so that a finger landing in its first frame does not count as having brought it.
-    if (std::ranges::any_of(input::allTouches(),
-                            [](const input::Touch& touch) { return touch.phase == input::Phase::Began; })) {
-        state.pressedAt = now();
-    }
+    if (!input::allTouches().empty()) state.touchedAt = now();
     const bool inChange = changing();
     if (inChange) settleLater(now());
     if (inChange && !state.wasChanging) state.changeBeganAt = now();

@@ -1,7 +1,11 @@
 #include "engine/host/detail/display_loss.hpp"
 
 #include <gtest/gtest.h>
+// After the test library: Xlib's macros would break it.
+#include <X11/Xlib.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace fb::desktop {
@@ -66,6 +70,25 @@ TEST_F(Loss, AStuckGameThreadIsWaitedForOnlySoLongAndItsStoreIsLeftAlone) {
     quick.takeOver();
     EXPECT_EQ(seen.endedTheGame, std::vector{game});
     EXPECT_EQ(seen.exited, std::vector{otherId});
+}
+
+TEST(LossWatch, ALossThatAnotherThreadFindsAsTheGameEndsIsStillEndedByTheGamesThread) {
+    EXPECT_EXIT(
+        {
+            std::thread other;
+            {
+                DisplayLossWatch watch([] { std::fputs("the game ended\n", stderr); });
+                watch.arm();
+                const XIOErrorHandler handler = XSetIOErrorHandler(nullptr);
+                XSetIOErrorHandler(handler);
+                other = std::thread([handler] { handler(nullptr); });
+                std::this_thread::sleep_for(200ms);
+                // The game's loop has ended: no frame takes the ending over, only the end of the watch.
+            }
+            other.detach();
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(1), "the game ended");
 }
 
 TEST_F(Loss, NothingIsTakenOverWhileTheDisplayIsThere) {

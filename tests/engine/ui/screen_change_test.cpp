@@ -50,6 +50,21 @@ TEST_F(ScreenChangeTest, ASecondTapOnASkipThatReloadsTheSceneDoesNothing) {
     EXPECT_EQ(level, 6);
 }
 
+TEST_F(ScreenChangeTest, ASecondTapAfterASlowPressOnSkipDoesNothing) {
+    // The press that brought the change landed well before its lift began it.
+    input::feed::fingerDown(0, middle);
+    frames();
+    wait(0.6);
+    input::feed::fingerUp(0);
+    frames(3);
+    ASSERT_EQ(level, 2);
+    input::feed::fingerDown(0, middle);
+    frames();
+    input::feed::fingerUp(0);
+    frames();
+    EXPECT_EQ(level, 2);
+}
+
 TEST_F(ScreenChangeTest, AFingerThatLandsAsANewSceneComesInIsNeverTheGames) {
     const Vec2 playArea = middle + Vec2{0, 600};
     tap(middle);

@@ -95,6 +95,9 @@ DisplayLossWatch::DisplayLossWatch(std::function<void()> beforeExit) {
 }
 
 DisplayLossWatch::~DisplayLossWatch() {
+    // Another thread that found the display gone as the game came to its end still waits on the watch: the game's
+    // thread ends the game now, rather than take away what that thread waits on.
+    watch->ending.takeOver();
     if (watch->armed) {
         // Another handler set since then stays.
         const XIOErrorHandler current = XSetIOErrorHandler(watch->previous);
