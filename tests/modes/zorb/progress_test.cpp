@@ -2,10 +2,10 @@
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/space.hpp"
+#include "harness/taps.hpp"
 #include "modes/zorb/gameplay/pencil_rotation.hpp"
 #include "modes/zorb/progress/player_and_badges.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
-#include "harness/taps.hpp"
 #include "zorb_test.hpp"
 
 namespace fb::zorb {
