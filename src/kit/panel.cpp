@@ -17,12 +17,16 @@ constexpr float withoutRibbon = 40;
 constexpr float ribbonHeight = 168;
 /// As long as the card takes to spring in.
 constexpr float openingSeconds = 0.28f;
+/// Longer than any way in or out: a panel that keeps moving for longer, without a pause, moves in place (a pulse, a
+/// breath, an idle clip) and takes presses again.
+constexpr double longestWaySeconds = 1;
 
 /// Marks a panel's screen, and keeps the open ones in the order in which they opened.
 ///
 /// A panel that moves, however its game moves it (a tween that grows or shrinks it, a fade, a clip of its own
 /// animator), is on its way in or out: the screen is changing until it stands still again or is hidden. A game that
-/// closes its panel by shrinking or fading it and hides it at the end is seen so without telling anyone.
+/// closes its panel by shrinking or fading it and hides it at the end is seen so without telling anyone. A motion that
+/// goes on for longer than any way in or out is the panel's own idle motion, and holds no press back.
 class PanelScreen : public Component {
 public:
     static inline PerRun<std::vector<Ref<PanelScreen>>> open;
@@ -62,13 +66,17 @@ private:
         ui::changeScreenFor(openingSeconds, &object());
         // Showing it puts its animator back at rest.
         rest_ = last_ = pose();
-        moving_ = false;
+        moving_ = moved_ = false;
     }
 
     void lateUpdate() override {
         const Pose now = pose();
-        if (now.clip != last_.clip) clipSince_ = clock::realNow();
-        const bool moving = now != last_ || playsClip(now);
+        const double time = clock::realNow();
+        if (now.clip != last_.clip) movingSince_ = clipSince_ = time;
+        const bool moves = now != last_ || playsClip(now);
+        if (moves && !moved_) movingSince_ = time;
+        moved_ = moves;
+        const bool moving = moves && time - movingSince_ < longestWaySeconds;
         last_ = now;
         if (moving == moving_) return;
         moving_ = moving;
@@ -87,6 +95,8 @@ private:
     Pose rest_;
     Pose last_;
     double clipSince_ = 0;
+    double movingSince_ = 0;
+    bool moved_ = false;
     bool moving_ = false;
 };
 

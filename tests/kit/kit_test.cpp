@@ -181,6 +181,39 @@ TEST_F(KitTest, APanelOnItsWayOutTakesNoSecondTap) {
     }
 }
 
+// A panel that its game keeps in motion while it is open (a pulse, a breath of its card, an idle clip that fades it in
+// and out) is not on its way anywhere: its buttons take presses once it has opened.
+TEST_F(KitTest, APanelThatKeepsPulsingTakesPresses) {
+    Object& card = *findObject("Card");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"pulsed", [&] { tween::scale(panelObject, 1.05f, 0.5f).loops(tween::forever, Loop::Yoyo); }},
+        {"breathing", [&] { kit::breathe(card, 0.03f); }},
+        {"glowing",
+         [&] {
+             panelObject->getOrAdd<Animator>().addState(
+                 Clip("Glow").alpha(panelObject->require<CanvasGroup>(), {{0, 1}, {0.5f, 0.8f}, {1, 1}}).loop());
+         }},
+    };
+    for (const auto& [way, keepMoving] : ways) {
+        panelObject->setActive(false);
+        frames();
+        keepMoving();
+        panelObject->setActive(true);
+        wait(2);
+        int continued = 0;
+        findObject("Continue")->get<Button>()->clicked.clear();
+        findObject("Continue")->get<Button>()->onClick([&] { ++continued; });
+        const Vec2 at{findObject("Continue")->position()};
+        input::feed::fingerDown(0, at);
+        frames();
+        input::feed::fingerUp(0);
+        frames();
+        EXPECT_EQ(continued, 1) << way;
+        tween::killOnly(panelObject);
+        tween::killOnly(card);
+    }
+}
+
 TEST_F(KitTest, ConfettiFallsBehindTheCardOfAPanelThatOpensWithItAndOverTheScreenOtherwise) {
     const auto confetti = [] {
         std::vector<Object*> sides;

@@ -12,6 +12,7 @@
 #include "games/line_puzzles/vir_evuv/spline_utilities.hpp"
 #include "games/line_puzzles/vir_evuv/ui_manager.hpp"
 #include "harness/game_test.hpp"
+#include "harness/taps.hpp"
 #include "shell/shell.hpp"
 
 namespace fb::vir_evuv {
@@ -264,20 +265,19 @@ TEST_F(VirEvuv, ADayTappedTwiceInQuickSuccessionStartsOnce) {
     const auto startDayOne = [&](std::optional<int> gap) {
         begin(kite);
         press("Daily");
-        const Vec2 day = Spot(waitFor("Day 1")).point;
+        const Spot day(waitFor("Day 1"));
         wait(1);
         record.clear();
-        input::feed::fingerDown(0, day);
-        if (gap == 0) input::feed::fingerDown(1, day);
-        frames();
-        input::feed::fingerUp(0);
-        if (gap == 0) input::feed::fingerUp(1);
-        frames();
-        if (gap > 0) {
-            frames(*gap - 1);
-            input::feed::fingerDown(0, day);
-            frames();
-            input::feed::fingerUp(0);
+        if (!gap) {
+            tap(day);
+        } else if (*gap == 0) {
+            // Two fingers at once.
+            input::feed::fingerDown(1, day.point);
+            land(day, 0);
+            input::feed::fingerUp(1);
+            up(0);
+        } else {
+            tapTwice(*this, day, *gap);
         }
         wait(1.5);
         return std::pair(record.events("Start"), record.all("event").size());
@@ -285,7 +285,7 @@ TEST_F(VirEvuv, ADayTappedTwiceInQuickSuccessionStartsOnce) {
     const auto once = startDayOne(std::nullopt);
     ASSERT_GT(once.first, 0);
     EXPECT_EQ(label(), "Day 1 Challenge");
-    for (const int gap : {0, 6}) EXPECT_EQ(startDayOne(gap), once) << gap;
+    for (const int gap : {0, 1, 6}) EXPECT_EQ(startDayOne(gap), once) << gap;
 }
 
 TEST_F(VirEvuv, AShortOrderFallsBackAndPastTheEndARetryKeepsTheFigure) {

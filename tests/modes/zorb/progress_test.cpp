@@ -2,6 +2,7 @@
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/space.hpp"
+#include "harness/taps.hpp"
 #include "modes/zorb/gameplay/pencil_rotation.hpp"
 #include "modes/zorb/progress/player_and_badges.hpp"
 #include "modes/zorb/shell/sounds_manager.hpp"
@@ -102,20 +103,19 @@ TEST_F(ZorbBadges, TheProfileClosedTwiceInQuickSuccessionClosesOnce) {
         begin(0, badgeScene);
         wait(3);
         press("Profile");
-        const Vec2 close = Spot(waitFor("Close")).point;
+        const Spot close(waitFor("Close"));
         wait(1);
         record.clear();
-        input::feed::fingerDown(0, close);
-        if (gap == 0) input::feed::fingerDown(1, close);
-        frames();
-        input::feed::fingerUp(0);
-        if (gap == 0) input::feed::fingerUp(1);
-        frames();
-        if (gap > 0) {
-            frames(*gap - 1);
-            input::feed::fingerDown(0, close);
-            frames();
-            input::feed::fingerUp(0);
+        if (!gap) {
+            tap(close);
+        } else if (*gap == 0) {
+            // Two fingers at once.
+            input::feed::fingerDown(1, close.point);
+            land(close, 0);
+            input::feed::fingerUp(1);
+            up(0);
+        } else {
+            tapTwice(*this, close, *gap);
         }
         wait(1.5);
         EXPECT_FALSE(player().profile_panel->isActive());
@@ -123,7 +123,7 @@ TEST_F(ZorbBadges, TheProfileClosedTwiceInQuickSuccessionClosesOnce) {
     };
     const auto once = closeProfile(std::nullopt);
     ASSERT_GT(once.first, 0);
-    for (const int gap : {0, 6}) EXPECT_EQ(closeProfile(gap), once) << gap;
+    for (const int gap : {0, 1, 6}) EXPECT_EQ(closeProfile(gap), once) << gap;
 }
 
 // Each load puts the items in use to use again, which closes both panels.
