@@ -113,6 +113,19 @@ bool changesScreen(const Outcome& tapped, const std::vector<std::string>& button
     return std::ranges::any_of(tapped.said, isChange) || tapped.buttons != buttonsBefore;
 }
 
+/// Whether a tap's outcome keeps to its scene: no scene, review or full-screen advertisement. A panel that shows a
+/// banner or a medium rectangle as it opens stays, and the sweep counts those requests in its outcome.
+bool staysInScene(const Outcome& tapped) {
+    const auto leaves = [](const std::string& said) {
+        const bool fullScreenAd = said.find("\"kind\":\"ad\"") != std::string::npos &&
+                                  said.find("\"format\":\"banner\"") == std::string::npos &&
+                                  said.find("\"format\":\"mrec\"") == std::string::npos;
+        return fullScreenAd || said.find("\"kind\":\"scene\"") != std::string::npos ||
+               said.find("\"review\"") != std::string::npos;
+    };
+    return std::ranges::none_of(tapped.said, leaves);
+}
+
 /// Which screen of a scene is swept.
 enum class Stage {
     /// As the scene opens.
@@ -141,8 +154,10 @@ struct Offer {
 
 const std::vector<Offer>& offers() {
     // Vevevi Zorezi's gun fired straight at the sky misses every enemy; once its bullets are gone it offers more.
+    // Perfect Jump shows its Pause only once a tap off its buttons has started the round.
     static const std::vector<Offer> all{
         {"Level1", 2, {540, 300}, "No thanks", 8},
+        {"PerfectJump", 0, {540, 1400}, "Pause", 2},
     };
     return all;
 }
@@ -161,6 +176,8 @@ struct Sweep {
     Stage stage = Stage::First;
     /// For `Opened`, the buttons that open the screen, tapped in turn.
     std::vector<std::string> openers;
+    /// For `Opened`, whether the openers are tapped on the scene's offer, once the taps have brought it.
+    bool onOffer = false;
 };
 
 const char* nameOf(Stage stage) {
@@ -196,7 +213,8 @@ void reachStage(Session& game, const Sweep& sweep) {
     if (sweep.stage == Stage::Result) {
         if (game.playOneRound() == PlayResult::Failed) throw std::runtime_error("the round was not played through");
         waitUntilStill(game);
-    } else if (sweep.stage == Stage::Offer) {
+    }
+    if (sweep.stage == Stage::Offer || sweep.onOffer) {
         const Offer* offer = findOffer(sweep.scene);
         if (!offer) throw std::runtime_error("no offer is known in this scene");
         const Spot spot(Vec2{offer->tapAt.x, screen::height() - offer->tapAt.y});
@@ -208,7 +226,8 @@ void reachStage(Session& game, const Sweep& sweep) {
         }
         if (!game.shows(offer->shows)) throw std::runtime_error(fmt::format("\"{}\" never showed", offer->shows));
         game.wait(settleSeconds);
-    } else if (sweep.stage == Stage::Opened) {
+    }
+    if (sweep.stage == Stage::Opened) {
         for (const std::string& path : sweep.openers) {
             const std::vector<Object*> buttons = reachableButtons(true);
             const auto opener = std::ranges::find(buttons, path, &Object::path);
@@ -483,8 +502,8 @@ int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& f
     return runJobs(listings, parallel).failed;
 }
 
-/// The screens that one tap on a listed button of a screen opens without leaving the scene, asking for an
-/// advertisement or a review: the new buttons of a panel that it brought. From a first screen every button is tried;
+/// The screens that one tap on a listed button of a screen opens without leaving the scene, asking for a review or
+/// a full-screen advertisement: the new buttons of a panel that it brought. From a first screen every button is tried;
 /// from a screen that a tap opened, only the buttons that it brought, at most a few new screens a scene.
 std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel,
                                  const std::map<std::string, std::vector<std::string>>& firstScreens) {
@@ -494,7 +513,8 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
         const Sweep& from = sweeps[index];
         const std::filesystem::path file = folder / fmt::format("{}.json", index);
         const bool deepens = from.stage == Stage::Opened && std::ssize(from.openers) < deepestOpening;
-        if ((from.stage != Stage::First && !deepens) || !std::filesystem::exists(file)) continue;
+        const bool opens = from.stage == Stage::First || from.stage == Stage::Offer || deepens;
+        if (!opens || !std::filesystem::exists(file)) continue;
         const Listing listing = readListing(file);
         const auto first = firstScreens.find(from.scene);
         for (const std::string& button : listing.buttons) {
@@ -502,6 +522,7 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
                 first != firstScreens.end() && std::ranges::find(first->second, button) != first->second.end();
             if (deepens && (wasFirst || std::ranges::find(from.openers, button) != from.openers.end())) continue;
             Sweep opened = from;
+            opened.onOffer = from.onOffer || from.stage == Stage::Offer;
             opened.stage = Stage::Opened;
             opened.openers.push_back(button);
             const std::filesystem::path found = folder / fmt::format("opens-{}.json", candidates.size());
@@ -516,11 +537,11 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
                                 const auto once =
                                     tryTrial(from, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
                                 if (!once) return true;
-                                const bool saidNothing = !changesScreen({once->said, {}, before}, before);
+                                const bool stays = staysInScene(*once);
                                 const bool brought = std::ranges::any_of(once->buttons, [&](const std::string& path) {
                                     return std::ranges::find(known, path) == known.end();
                                 });
-                                if (saidNothing && brought) std::ofstream(found) << "{}";
+                                if (stays && brought) std::ofstream(found) << "{}";
                                 return true;
                             },
                             [](const std::string&) {}});
