@@ -1,5 +1,7 @@
 #include "harness/taps.hpp"
 
+#include "engine/input/feed.hpp"
+
 #include <stdexcept>
 
 namespace fb {
@@ -11,6 +13,17 @@ void tapTwice(Harness& game, const Spot& spot, int gap) {
     game.frames(gap - 1);
     game.land(spot);
     game.up();
+}
+
+void fumble(Harness& game, const Spot& spot, int gap) {
+    if (gap > 0) {
+        tapTwice(game, spot, gap);
+        return;
+    }
+    input::feed::fingerDown(1, spot.point);
+    game.land(spot, 0);
+    input::feed::fingerUp(1);
+    game.up(0);
 }
 
 } // namespace fb

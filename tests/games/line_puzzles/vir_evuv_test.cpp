@@ -1,6 +1,5 @@
 #include "engine/assets/asset_error.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/input/feed.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/ui/ui.hpp"
 #include "games/line_puzzles/vir_evuv/figure.hpp"
@@ -268,16 +267,10 @@ TEST_F(VirEvuv, ADayTappedTwiceInQuickSuccessionStartsOnce) {
         const Spot day(waitFor("Day 1"));
         wait(1);
         record.clear();
-        if (!gap) {
-            tap(day);
-        } else if (*gap == 0) {
-            // Two fingers at once.
-            input::feed::fingerDown(1, day.point);
-            land(day, 0);
-            input::feed::fingerUp(1);
-            up(0);
+        if (gap) {
+            fumble(*this, day, *gap);
         } else {
-            tapTwice(*this, day, *gap);
+            tap(day);
         }
         wait(1.5);
         return std::pair(record.events("Start"), record.all("event").size());

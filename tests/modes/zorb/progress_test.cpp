@@ -1,5 +1,4 @@
 #include "engine/core/scene.hpp"
-#include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/space.hpp"
 #include "harness/taps.hpp"
@@ -106,16 +105,10 @@ TEST_F(ZorbBadges, TheProfileClosedTwiceInQuickSuccessionClosesOnce) {
         const Spot close(waitFor("Close"));
         wait(1);
         record.clear();
-        if (!gap) {
-            tap(close);
-        } else if (*gap == 0) {
-            // Two fingers at once.
-            input::feed::fingerDown(1, close.point);
-            land(close, 0);
-            input::feed::fingerUp(1);
-            up(0);
+        if (gap) {
+            fumble(*this, close, *gap);
         } else {
-            tapTwice(*this, close, *gap);
+            tap(close);
         }
         wait(1.5);
         EXPECT_FALSE(player().profile_panel->isActive());
