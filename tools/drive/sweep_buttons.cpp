@@ -52,8 +52,11 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-/// Whether the button is topmost at its middle, whether or not the screen has settled.
+/// Whether the button is topmost at its middle and can be used, whether or not the screen has settled. A button that
+/// takes no press (an arrow to the page that is shown) is no part of what the screen offers.
 bool isOnTop(Object& button) {
+    const Button* control = button.get<Button>();
+    if (control && !control->usable()) return false;
     const std::optional<Rect> shown = ui::visibleRect(button);
     const Object* top = shown ? ui::topmostAt(shown->centre()) : nullptr;
     return top && top->isWithin(button);
