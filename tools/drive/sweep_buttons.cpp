@@ -4,6 +4,7 @@
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "drive/sweep_bursts.hpp"
+#include "drive/sweep_shell_panels.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
@@ -139,6 +140,8 @@ enum class Stage {
     Opened,
     /// Where a scene stands after it has been left untouched for a while, if its buttons changed: a round lost on time.
     Waited,
+    /// A panel of the shell or of the consent forms, brought as a player meets it.
+    Panel,
 };
 
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
@@ -178,6 +181,8 @@ struct Sweep {
     std::vector<std::string> openers;
     /// For `Opened`, whether the openers are tapped on the scene's offer, once the taps have brought it.
     bool onOffer = false;
+    /// For `Panel`, how the panel comes.
+    const ShellPanel* panel = nullptr;
 };
 
 const char* nameOf(Stage stage) {
@@ -187,6 +192,7 @@ const char* nameOf(Stage stage) {
     case Stage::Offer: return "offer";
     case Stage::Opened: return "opened";
     case Stage::Waited: return "waited";
+    case Stage::Panel: return "panel";
     }
     return "";
 }
@@ -248,9 +254,14 @@ void reachStage(Session& game, const Sweep& sweep) {
 class Trial {
 public:
     explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
-        Round{sweep.scene, sweep.level}.launch(game_);
-        game_.wait(settleSeconds);
-        reachStage(game_, sweep);
+        if (sweep.panel) {
+            bringPanel(game_, *sweep.panel);
+            waitUntilStill(game_);
+        } else {
+            Round{sweep.scene, sweep.level}.launch(game_);
+            game_.wait(settleSeconds);
+            reachStage(game_, sweep);
+        }
         game_.record.clear();
         for (Object* button : reachableButtons(sweep.withOverlay)) buttons_.emplace_back(*button);
     }
@@ -288,7 +299,7 @@ public:
     Outcome watch() {
         // Every trial ends at the same time after its first tap, or after the last advertisement that closed, so that
         // a few frames more or less do not show.
-        game_.ridesOutAds = true;
+        game_.ridesOutAds = !sweep_.panel || sweep_.panel->ridesOutAds;
         double ends = firstTapAt_.value_or(game_.time()) + watchSeconds;
         for (std::size_t closed = closedAds(); game_.time() < ends;) {
             game_.frames();
@@ -347,8 +358,9 @@ std::optional<Outcome> tryTrial(const Sweep& sweep, Taps taps) {
     }
 }
 
-/// The buttons that open a screen, in the order in which they are tapped.
+/// The buttons that open a screen, in the order in which they are tapped, or the shell's panel.
 std::string openersOf(const Sweep& sweep) {
+    if (sweep.panel) return sweep.panel->name;
     std::string text;
     for (const std::string& opener : sweep.openers) text += (text.empty() ? "" : " > ") + opener;
     return text;
@@ -480,6 +492,10 @@ std::vector<Sweep> chosenSweeps(const Options& options) {
         if (const Offer* offer = findOffer(scene)) {
             sweeps.push_back({scene, false, options.seed, offer->level, Stage::Offer});
         }
+    }
+    for (const ShellPanel* panel : shellPanels(scenes)) {
+        // The rate-us and exit panels belong to the overlay.
+        sweeps.push_back({panel->scene, true, options.seed, 0, Stage::Panel, {}, false, panel});
     }
     return sweeps;
 }
