@@ -5,6 +5,7 @@
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "drive/sweep_bursts.hpp"
+#include "drive/sweep_shell_panels.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
@@ -144,6 +145,8 @@ enum class Stage {
     Waited,
     /// Where a round lost by a careless player's touches leaves the scene: a game-over or fail panel.
     Lost,
+    /// A panel of the shell or of the consent forms, brought as a player meets it.
+    Panel,
 };
 
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
@@ -219,6 +222,8 @@ struct Sweep {
     bool onOffer = false;
     /// For `Opened`, whether the openers are tapped on the screen of a lost round, once the touches have brought it.
     bool onLost = false;
+    /// For `Panel`, how the panel comes.
+    const ShellPanel* panel = nullptr;
 };
 
 const char* nameOf(Stage stage) {
@@ -229,6 +234,7 @@ const char* nameOf(Stage stage) {
     case Stage::Opened: return "opened";
     case Stage::Waited: return "waited";
     case Stage::Lost: return "lost";
+    case Stage::Panel: return "panel";
     }
     return "";
 }
@@ -310,9 +316,14 @@ void reachStage(Session& game, const Sweep& sweep) {
 class Trial {
 public:
     explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
-        Round{sweep.scene, sweep.level}.launch(game_);
-        game_.wait(settleSeconds);
-        reachStage(game_, sweep);
+        if (sweep.panel) {
+            bringPanel(game_, *sweep.panel);
+            waitUntilStill(game_);
+        } else {
+            Round{sweep.scene, sweep.level}.launch(game_);
+            game_.wait(settleSeconds);
+            reachStage(game_, sweep);
+        }
         game_.record.clear();
         for (Object* button : reachableButtons(sweep.withOverlay)) buttons_.emplace_back(*button);
     }
@@ -350,7 +361,7 @@ public:
     Outcome watch() {
         // Every trial ends at the same time after its first tap, or after the last advertisement that closed, so that
         // a few frames more or less do not show.
-        game_.ridesOutAds = true;
+        game_.ridesOutAds = !sweep_.panel || sweep_.panel->ridesOutAds;
         double ends = firstTapAt_.value_or(game_.time()) + watchSeconds;
         for (std::size_t closed = closedAds(); game_.time() < ends;) {
             game_.frames();
@@ -409,8 +420,9 @@ std::optional<Outcome> tryTrial(const Sweep& sweep, Taps taps) {
     }
 }
 
-/// The buttons that open a screen, in the order in which they are tapped.
+/// The buttons that open a screen, in the order in which they are tapped, or the shell's panel.
 std::string openersOf(const Sweep& sweep) {
+    if (sweep.panel) return sweep.panel->name;
     std::string text;
     for (const std::string& opener : sweep.openers) text += (text.empty() ? "" : " > ") + opener;
     return text;
@@ -544,6 +556,10 @@ std::vector<Sweep> chosenSweeps(const Options& options) {
         }
         if (const Loss* loss = findLoss(scene))
             sweeps.push_back({scene, false, options.seed, loss->level, Stage::Lost});
+    }
+    for (const ShellPanel* panel : shellPanels(scenes)) {
+        // The rate-us and exit panels belong to the overlay.
+        sweeps.push_back({panel->scene, true, options.seed, 0, Stage::Panel, {}, false, false, panel});
     }
     return sweeps;
 }
