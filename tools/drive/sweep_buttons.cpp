@@ -1,9 +1,11 @@
 // Taps every button of a scene's screens once, twice at several gaps, and together with each other button of its
 // panel, each in a launch of its own, and compares what the game did. The screens: the first, the one that a round
-// played by touches leaves, and the offers that a few touches bring up mid-round.
+// played by touches leaves, the offers that a few touches bring up mid-round, and the rounds that a careless player
+// loses.
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "drive/sweep_bursts.hpp"
+#include "drive/sweep_shell_panels.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
@@ -40,6 +42,8 @@ constexpr int deepestOpening = 3;
 /// How long a scene is left alone for its round to end by itself (a timer that runs out), well short of the idle
 /// panel's 45 s.
 constexpr double untouchedRoundSeconds = 20;
+/// How long a careless player's stroke takes.
+constexpr double strokeSeconds = 1;
 /// The shell's in-game overlay (home, next game), the same in every game.
 constexpr char overlayName[] = "/GameUiController/";
 
@@ -142,6 +146,10 @@ enum class Stage {
     Opened,
     /// Where a scene stands after it has been left untouched for a while, if its buttons changed: a round lost on time.
     Waited,
+    /// Where a round lost by a careless player's touches leaves the scene: a game-over or fail panel.
+    Lost,
+    /// A panel of the shell or of the consent forms, brought as a player meets it.
+    Panel,
 };
 
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
@@ -170,6 +178,40 @@ const Offer* findOffer(const std::string& scene) {
     return found == offers().end() ? nullptr : &*found;
 }
 
+/// A round lost as a careless player loses it: taps on one spot or one short stroke at a steady rhythm, or no touch at
+/// all, until a text or a button of that name shows.
+struct Loss {
+    const char* scene;
+    int level;
+    /// In the pixels of a screenshot, clear of every button; none for a round left alone.
+    std::optional<Vec2> tapAt;
+    /// Where the finger slides to from `tapAt` before it lifts, for a stroke.
+    std::optional<Vec2> dragTo;
+    double every;
+    const char* shows;
+    double mostSeconds;
+};
+
+const std::vector<Loss>& losses() {
+    // Zozev Adu's knives thrown at a steady beat soon strike one that is already in the log. Vuzu va Dodev's line,
+    // drawn at the edge of the box, falls beside the monster. Insects left alone eat the food. Catch the Stick's hand,
+    // left in a corner, catches too few. Vudad Azaror's hand, dragged straight at its second level's treat, wakes the
+    // sleeper in between.
+    static const std::vector<Loss> all{
+        {"ZozevAdu", 0, Vec2{540, 1500}, std::nullopt, 0.25, "Try again", 30},
+        {"GameplayDraw", 0, Vec2{880, 420}, Vec2{1000, 420}, 12, "Try again", 30},
+        {"InsectsKiller", 0, std::nullopt, std::nullopt, 5, "You Lose!", 120},
+        {"CatchTheStick", 0, Vec2{70, 1650}, std::nullopt, 45, "Too Few", 45},
+        {"VozazErediz", 2, Vec2{475, 1424}, Vec2{400, 650}, 3, "Caught!", 12},
+    };
+    return all;
+}
+
+const Loss* findLoss(const std::string& scene) {
+    const auto found = std::ranges::find_if(losses(), [&](const Loss& loss) { return scene == loss.scene; });
+    return found == losses().end() ? nullptr : &*found;
+}
+
 struct Sweep {
     std::string scene;
     bool withOverlay = false;
@@ -181,6 +223,10 @@ struct Sweep {
     std::vector<std::string> openers;
     /// For `Opened`, whether the openers are tapped on the scene's offer, once the taps have brought it.
     bool onOffer = false;
+    /// For `Opened`, whether the openers are tapped on the screen of a lost round, once the touches have brought it.
+    bool onLost = false;
+    /// For `Panel`, how the panel comes.
+    const ShellPanel* panel = nullptr;
     /// For `Opened`, the buttons of the screens that the openers were tapped on, the first of them included.
     std::vector<std::string> behind;
 };
@@ -192,6 +238,8 @@ const char* nameOf(Stage stage) {
     case Stage::Offer: return "offer";
     case Stage::Opened: return "opened";
     case Stage::Waited: return "waited";
+    case Stage::Lost: return "lost";
+    case Stage::Panel: return "panel";
     }
     return "";
 }
@@ -213,6 +261,25 @@ void waitUntilStill(Session& game) {
     }
 }
 
+/// Touches the scene as its loss says until the lost round's screen shows, and lets it settle. Throws if it never does.
+void loseRound(Session& game, const std::string& scene) {
+    const Loss* loss = findLoss(scene);
+    if (!loss) throw std::runtime_error("no lost round is known in this scene");
+    for (const double gaveUp = game.time() + loss->mostSeconds; !game.shows(loss->shows) && game.time() < gaveUp;) {
+        const auto spot = [](Vec2 pixels) { return Spot(Vec2{pixels.x, screen::height() - pixels.y}); };
+        if (loss->tapAt && loss->dragTo) {
+            game.drag({spot(*loss->tapAt), spot(*loss->dragTo)}, strokeSeconds);
+        } else if (loss->tapAt) {
+            game.land(spot(*loss->tapAt));
+            game.frames(2);
+            game.up();
+        }
+        game.waitUntil([&] { return game.shows(loss->shows); }, loss->every);
+    }
+    if (!game.shows(loss->shows)) throw std::runtime_error(fmt::format("\"{}\" never showed", loss->shows));
+    waitUntilStill(game);
+}
+
 /// Brings the launched scene to the screen that the sweep asks for. Throws if it never comes.
 void reachStage(Session& game, const Sweep& sweep) {
     if (sweep.stage == Stage::Result) {
@@ -232,6 +299,7 @@ void reachStage(Session& game, const Sweep& sweep) {
         if (!game.shows(offer->shows)) throw std::runtime_error(fmt::format("\"{}\" never showed", offer->shows));
         game.wait(settleSeconds);
     }
+    if (sweep.stage == Stage::Lost || sweep.onLost) loseRound(game, sweep.scene);
     if (sweep.stage == Stage::Opened) {
         for (const std::string& path : sweep.openers) {
             const std::vector<Object*> buttons = reachableButtons(true);
@@ -253,9 +321,14 @@ void reachStage(Session& game, const Sweep& sweep) {
 class Trial {
 public:
     explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
-        Round{sweep.scene, sweep.level}.launch(game_);
-        game_.wait(settleSeconds);
-        reachStage(game_, sweep);
+        if (sweep.panel) {
+            bringPanel(game_, *sweep.panel);
+            waitUntilStill(game_);
+        } else {
+            Round{sweep.scene, sweep.level}.launch(game_);
+            game_.wait(settleSeconds);
+            reachStage(game_, sweep);
+        }
         game_.record.clear();
         for (Object* button : reachableButtons(sweep.withOverlay)) buttons_.emplace_back(*button);
     }
@@ -293,7 +366,7 @@ public:
     Outcome watch() {
         // Every trial ends at the same time after its first tap, or after the last advertisement that closed, so that
         // a few frames more or less do not show.
-        game_.ridesOutAds = true;
+        game_.ridesOutAds = !sweep_.panel || sweep_.panel->ridesOutAds;
         double ends = firstTapAt_.value_or(game_.time()) + watchSeconds;
         for (std::size_t closed = closedAds(); game_.time() < ends;) {
             game_.frames();
@@ -352,8 +425,9 @@ std::optional<Outcome> tryTrial(const Sweep& sweep, Taps taps) {
     }
 }
 
-/// The buttons that open a screen, in the order in which they are tapped.
+/// The buttons that open a screen, in the order in which they are tapped, or the shell's panel.
 std::string openersOf(const Sweep& sweep) {
+    if (sweep.panel) return sweep.panel->name;
     std::string text;
     for (const std::string& opener : sweep.openers) text += (text.empty() ? "" : " > ") + opener;
     return text;
@@ -485,6 +559,12 @@ std::vector<Sweep> chosenSweeps(const Options& options) {
         if (const Offer* offer = findOffer(scene)) {
             sweeps.push_back({scene, false, options.seed, offer->level, Stage::Offer});
         }
+        if (const Loss* loss = findLoss(scene))
+            sweeps.push_back({scene, false, options.seed, loss->level, Stage::Lost});
+    }
+    for (const ShellPanel* panel : shellPanels(scenes)) {
+        // The rate-us and exit panels belong to the overlay.
+        sweeps.push_back({panel->scene, true, options.seed, 0, Stage::Panel, {}, false, false, panel});
     }
     return sweeps;
 }
@@ -519,7 +599,8 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
         const Sweep& from = sweeps[index];
         const std::filesystem::path file = folder / fmt::format("{}.json", index);
         const bool deepens = from.stage == Stage::Opened && std::ssize(from.openers) < deepestOpening;
-        const bool opens = from.stage == Stage::First || from.stage == Stage::Offer || deepens;
+        const bool opens =
+            from.stage == Stage::First || from.stage == Stage::Offer || from.stage == Stage::Lost || deepens;
         if (!opens || !std::filesystem::exists(file)) continue;
         const Listing listing = readListing(file);
         const auto first = firstScreens.find(from.scene);
@@ -531,6 +612,7 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
             if (std::ranges::find(from.behind, button) != from.behind.end()) continue;
             Sweep opened = from;
             opened.onOffer = from.onOffer || from.stage == Stage::Offer;
+            opened.onLost = from.onLost || from.stage == Stage::Lost;
             opened.stage = Stage::Opened;
             opened.openers.push_back(button);
             opened.behind.insert(opened.behind.end(), listing.buttons.begin(), listing.buttons.end());
