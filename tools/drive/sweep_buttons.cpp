@@ -36,9 +36,9 @@ constexpr double choiceSeconds = 1;
 /// Frames from the first tap's lift to the second's landing; at 0 two fingers land and lift together.
 constexpr int gaps[] = {0, 1, 6, 15};
 constexpr std::size_t mostPairsAPanel = 6;
-/// How many taps deep the sweep goes from a first screen, and how many screens two taps deep it takes in a scene.
-constexpr int deepestOpening = 2;
-constexpr std::size_t mostDeeperScreensAScene = 4;
+/// How many taps deep the sweep goes from a first screen. No scene brings a new screen at the third tap today; the
+/// sweep looks there all the same, so that one that comes later is swept.
+constexpr int deepestOpening = 3;
 /// How long a scene is left alone for its round to end by itself (a timer that runs out), well short of the idle
 /// panel's 45 s.
 constexpr double untouchedRoundSeconds = 20;
@@ -56,8 +56,11 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-/// Whether the button is topmost at its middle, whether or not the screen has settled.
+/// Whether the button is topmost at its middle and can be used, whether or not the screen has settled. A button that
+/// takes no press (an arrow to the page that is shown) is no part of what the screen offers.
 bool isOnTop(Object& button) {
+    const Button* control = button.get<Button>();
+    if (control && !control->usable()) return false;
     const std::optional<Rect> shown = ui::visibleRect(button);
     const Object* top = shown ? ui::topmostAt(shown->centre()) : nullptr;
     return top && top->isWithin(button);
@@ -224,6 +227,8 @@ struct Sweep {
     bool onLost = false;
     /// For `Panel`, how the panel comes.
     const ShellPanel* panel = nullptr;
+    /// For `Opened`, the buttons of the screens that the openers were tapped on, the first of them included.
+    std::vector<std::string> behind;
 };
 
 const char* nameOf(Stage stage) {
@@ -584,7 +589,8 @@ int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& f
 
 /// The screens that one tap on a listed button of a screen opens without leaving the scene, asking for a review or
 /// a full-screen advertisement: the new buttons of a panel that it brought. From a first screen every button is tried;
-/// from a screen that a tap opened, only the buttons that it brought, at most a few new screens a scene.
+/// from a screen that a tap opened, only the buttons that it brought, and what they bring must be new to every screen
+/// on the way.
 std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel,
                                  const std::map<std::string, std::vector<std::string>>& firstScreens) {
     std::vector<Job> jobs;
@@ -602,17 +608,21 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
             const bool wasFirst =
                 first != firstScreens.end() && std::ranges::find(first->second, button) != first->second.end();
             if (deepens && (wasFirst || std::ranges::find(from.openers, button) != from.openers.end())) continue;
+            // A button of a screen on the way was tapped there already.
+            if (std::ranges::find(from.behind, button) != from.behind.end()) continue;
             Sweep opened = from;
             opened.onOffer = from.onOffer || from.stage == Stage::Offer;
             opened.onLost = from.onLost || from.stage == Stage::Lost;
             opened.stage = Stage::Opened;
             opened.openers.push_back(button);
+            opened.behind.insert(opened.behind.end(), listing.buttons.begin(), listing.buttons.end());
             const std::filesystem::path found = folder / fmt::format("opens-{}.json", candidates.size());
             candidates.push_back(opened);
-            // Two taps deep, a tap that only goes back (a close, a tab back to the first) brings nothing new; nor does
-            // a button that an untouched launch shows by then.
+            // Two taps deep and more, a tap that only goes back (a close, a tab back to the first, to any screen on the
+            // way) brings nothing new; nor does a button that an untouched launch shows by then.
             std::vector<std::string> known = listing.buttons;
             known.insert(known.end(), listing.untouched.begin(), listing.untouched.end());
+            known.insert(known.end(), from.behind.begin(), from.behind.end());
             if (deepens && first != firstScreens.end())
                 known.insert(known.end(), first->second.begin(), first->second.end());
             jobs.push_back({[from, button, before = listing.untouched, known, found] {
@@ -631,12 +641,8 @@ std::vector<Sweep> openedScreens(const std::vector<Sweep>& sweeps, const std::fi
     }
     runJobs(jobs, parallel);
     std::vector<Sweep> opened;
-    std::map<std::string, std::size_t> deeperInScene;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        if (!std::filesystem::exists(folder / fmt::format("opens-{}.json", index))) continue;
-        const Sweep& candidate = candidates[index];
-        if (candidate.openers.size() > 1 && ++deeperInScene[candidate.scene] > mostDeeperScreensAScene) continue;
-        opened.push_back(candidate);
+        if (std::filesystem::exists(folder / fmt::format("opens-{}.json", index))) opened.push_back(candidates[index]);
     }
     return opened;
 }
