@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace fb::drive {
 namespace {
@@ -37,6 +38,9 @@ constexpr std::size_t mostPairsAPanel = 6;
 /// How many taps deep the sweep goes from a first screen, and how many screens two taps deep it takes in a scene.
 constexpr int deepestOpening = 2;
 constexpr std::size_t mostDeeperScreensAScene = 4;
+/// How many screens behind a full-screen advertisement the sweep takes in a scene: one skin unlocked stands for the
+/// others of its row.
+constexpr std::size_t mostBehindAdScreensAScene = 4;
 /// How long a scene is left alone for its round to end by itself (a timer that runs out), well short of the idle
 /// panel's 45 s.
 constexpr double untouchedRoundSeconds = 20;
@@ -139,6 +143,9 @@ enum class Stage {
     Opened,
     /// Where a scene stands after it has been left untouched for a while, if its buttons changed: a round lost on time.
     Waited,
+    /// What is left once the full-screen advertisement that a tap on a swept screen asks for has closed, where the
+    /// scene stays and other buttons show: a rewarded unlock, a revive, a reward claimed.
+    BehindAd,
 };
 
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
@@ -178,6 +185,8 @@ struct Sweep {
     std::vector<std::string> openers;
     /// For `Opened`, whether the openers are tapped on the scene's offer, once the taps have brought it.
     bool onOffer = false;
+    /// For `BehindAd`, the screen on which the last opener, the one that asks for the advertisement, is tapped.
+    Stage tappedOn = Stage::First;
 };
 
 const char* nameOf(Stage stage) {
@@ -187,6 +196,7 @@ const char* nameOf(Stage stage) {
     case Stage::Offer: return "offer";
     case Stage::Opened: return "opened";
     case Stage::Waited: return "waited";
+    case Stage::BehindAd: return "behind ad";
     }
     return "";
 }
@@ -208,8 +218,14 @@ void waitUntilStill(Session& game) {
     }
 }
 
+void reachBehindAd(Session& game, const Sweep& sweep);
+
 /// Brings the launched scene to the screen that the sweep asks for. Throws if it never comes.
 void reachStage(Session& game, const Sweep& sweep) {
+    if (sweep.stage == Stage::BehindAd) {
+        reachBehindAd(game, sweep);
+        return;
+    }
     if (sweep.stage == Stage::Result) {
         if (game.playOneRound() == PlayResult::Failed) throw std::runtime_error("the round was not played through");
         waitUntilStill(game);
@@ -242,6 +258,25 @@ void reachStage(Session& game, const Sweep& sweep) {
         game.wait(untouchedRoundSeconds);
         waitUntilStill(game);
     }
+}
+
+/// The screen on which the advertisement is asked for, then the tap that asks, and the advertisement ridden out as a
+/// player who watches it to its end would.
+void reachBehindAd(Session& game, const Sweep& sweep) {
+    Sweep tappedOn = sweep;
+    tappedOn.stage = sweep.tappedOn;
+    tappedOn.openers.pop_back();
+    reachStage(game, tappedOn);
+    const bool rodeOutAds = std::exchange(game.ridesOutAds, true);
+    const std::vector<Object*> buttons = reachableButtons(true);
+    const auto asks = std::ranges::find(buttons, sweep.openers.back(), &Object::path);
+    if (asks == buttons.end()) throw std::runtime_error(fmt::format("{} is not on the screen", sweep.openers.back()));
+    feed::fingerDown(0, Spot(**asks).point);
+    game.frames();
+    feed::fingerUp(0);
+    game.frames();
+    waitUntilStill(game);
+    game.ridesOutAds = rodeOutAds;
 }
 
 /// One launch: the scene opened and settled, some fingers put down and lifted frame by frame, and the game watched.
@@ -595,6 +630,98 @@ std::vector<Opened> deeperScreens(const std::vector<Sweep>& sweeps, const std::f
     return deeper;
 }
 
+/// Whether a tap asked for a full-screen advertisement and kept to its scene all the same: no scene, no review.
+bool asksForAdInScene(const Outcome& tapped) {
+    const bool leaves = std::ranges::any_of(tapped.said, [](const std::string& said) {
+        return said.find("\"kind\":\"scene\"") != std::string::npos || said.find("\"review\"") != std::string::npos;
+    });
+    return !leaves && !staysInScene(tapped);
+}
+
+/// The screens that a tap on a button of a swept screen leaves once the full-screen advertisement that it asked for
+/// has closed, where the scene stays and the buttons differ from those of a launch left untouched as long; and the
+/// folder of their listings. A button of the scene's first screen is tried there only.
+Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::path& folder, int parallel,
+                       const std::map<std::string, std::vector<std::string>>& firstScreens, Tally& tally) {
+    std::vector<Job> jobs;
+    std::vector<Sweep> candidates;
+    /// For each candidate, the panel or row that holds its button, or the button that holds it (a tile's lock).
+    std::vector<std::string> rows;
+    const std::filesystem::path into = folder / "behind-ad";
+    std::filesystem::create_directory(into);
+    for (const auto& [screens, from] : swept) {
+        for (std::size_t index = 0; index < screens.size(); ++index) {
+            const Sweep& sweep = screens[index];
+            const std::filesystem::path file = from / fmt::format("{}.json", index);
+            if (!std::filesystem::exists(file)) continue;
+            const Listing listing = readListing(file);
+            const auto found = firstScreens.find(sweep.scene);
+            const std::vector<std::string> first =
+                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
+            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
+            // A screen left alone is swept only where its buttons changed.
+            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
+            for (const std::string& button : listing.buttons) {
+                if (!isFirst && std::ranges::find(first, button) != first.end()) continue;
+                Sweep behind = sweep;
+                behind.stage = Stage::BehindAd;
+                behind.tappedOn = sweep.stage;
+                behind.openers.push_back(button);
+                const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
+                candidates.push_back(behind);
+                std::string holder = button;
+                for (const std::string& other : listing.buttons) {
+                    if (button.starts_with(other + "/") && other.size() < holder.size()) holder = other;
+                }
+                rows.push_back(holder.substr(0, holder.rfind('/')));
+                jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
+                                    const auto once = tryTrial(
+                                        sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+                                    if (once && asksForAdInScene(*once) && once->buttons != untouched) {
+                                        std::ofstream(marks) << Json(once->buttons);
+                                    }
+                                    return true;
+                                },
+                                [](const std::string&) {}});
+            }
+        }
+    }
+    runJobs(jobs, parallel);
+    // Taps that leave the same buttons in a scene lead to one screen: a locked tile and its lock, the continue offer
+    // of a game-over panel that any wrong tile brings, the same unlock in the first and the second level. And one
+    // button of a row stands for the others: one skin unlocked of a row of locked skins.
+    std::vector<Sweep> behind;
+    std::set<std::pair<std::string, std::vector<std::string>>> reached;
+    std::set<std::pair<std::string, std::string>> rowsReached;
+    std::map<std::string, std::size_t> inScene;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const std::filesystem::path marks = into / fmt::format("asks-{}.json", index);
+        if (!std::filesystem::exists(marks)) continue;
+        std::ifstream in(marks);
+        const Sweep& candidate = candidates[index];
+        const bool newButtons =
+            reached.emplace(candidate.scene, Json::parse(in).get<std::vector<std::string>>()).second;
+        const bool newRow = rowsReached.emplace(candidate.scene, rows[index]).second;
+        if (newButtons && newRow && ++inScene[candidate.scene] <= mostBehindAdScreensAScene) {
+            behind.push_back(candidates[index]);
+        }
+    }
+    tally.failed += listScreens(behind, into, parallel);
+    return {std::move(behind), into};
+}
+
+/// With the screens that taps open, the screens behind the advertisements that a tap on any of them asks for.
+std::vector<Opened> sweptAndBehindAds(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder,
+                                      const std::vector<Opened>& deeper, int parallel,
+                                      const std::map<std::string, std::vector<std::string>>& firstScreens,
+                                      Tally& tally) {
+    std::vector<Opened> swept{{sweeps, folder}};
+    swept.insert(swept.end(), deeper.begin(), deeper.end());
+    std::vector<Opened> all = deeper;
+    all.push_back(behindAdScreens(swept, folder, parallel, firstScreens, tally));
+    return all;
+}
+
 bool sweepButtons(const Options& options) {
     const std::vector<Sweep> sweeps = chosenSweeps(options);
     std::string made = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
@@ -605,8 +732,10 @@ bool sweepButtons(const Options& options) {
     tally.failed = listScreens(sweeps, folder, options.jobs);
     const std::map<std::string, std::vector<std::string>> firstScreens = firstScreensOf(sweeps, folder);
     // A panel that a button of the first screen opens is swept too, and what a button of that panel opens.
-    const std::vector<Opened> deeper =
+    std::vector<Opened> deeper =
         options.opened ? deeperScreens(sweeps, folder, options.jobs, firstScreens, tally) : std::vector<Opened>{};
+    // And what is left once the advertisement that a tap on one of those screens asks for has closed.
+    if (options.opened) deeper = sweptAndBehindAds(sweeps, folder, deeper, options.jobs, firstScreens, tally);
 
     std::vector<Job> jobs;
     const auto addJobs = [&jobs, &firstScreens](const std::vector<Sweep>& screens, const std::filesystem::path& from) {
