@@ -638,15 +638,52 @@ bool asksForAdInScene(const Outcome& tapped) {
     return !leaves && !staysInScene(tapped);
 }
 
+/// A tap that may ask for a full-screen advertisement, and the row or panel that holds its button: for a button
+/// within another (a tile's lock), what holds that one.
+struct AdCandidate {
+    Sweep sweep;
+    std::string row;
+};
+
+std::string rowOf(const std::string& button, const std::vector<std::string>& buttons) {
+    std::string holder = button;
+    for (const std::string& other : buttons) {
+        if (button.starts_with(other + "/") && other.size() < holder.size()) holder = other;
+    }
+    return holder.substr(0, holder.rfind('/'));
+}
+
+/// Of the taps that asked for an advertisement and changed the buttons, those whose screens are swept. Taps that
+/// leave the same buttons in a scene lead to one screen: a locked tile and its lock, the continue offer of a game-over
+/// panel that any wrong tile brings, the same unlock in the first and the second level. And one button of a row
+/// stands for the others: one skin unlocked of a row of locked skins.
+std::vector<Sweep> chooseBehindAds(const std::vector<AdCandidate>& candidates, const std::filesystem::path& into) {
+    std::vector<Sweep> behind;
+    std::set<std::pair<std::string, std::vector<std::string>>> reached;
+    std::set<std::pair<std::string, std::string>> rowsReached;
+    std::map<std::string, std::size_t> inScene;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const std::filesystem::path marks = into / fmt::format("asks-{}.json", index);
+        if (!std::filesystem::exists(marks)) continue;
+        std::ifstream in(marks);
+        const auto& [candidate, row] = candidates[index];
+        const bool newButtons =
+            reached.emplace(candidate.scene, Json::parse(in).get<std::vector<std::string>>()).second;
+        const bool newRow = rowsReached.emplace(candidate.scene, row).second;
+        if (newButtons && newRow && ++inScene[candidate.scene] <= mostBehindAdScreensAScene) {
+            behind.push_back(candidate);
+        }
+    }
+    return behind;
+}
+
 /// The screens that a tap on a button of a swept screen leaves once the full-screen advertisement that it asked for
 /// has closed, where the scene stays and the buttons differ from those of a launch left untouched as long; and the
 /// folder of their listings. A button of the scene's first screen is tried there only.
 Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::path& folder, int parallel,
                        const std::map<std::string, std::vector<std::string>>& firstScreens, Tally& tally) {
     std::vector<Job> jobs;
-    std::vector<Sweep> candidates;
-    /// For each candidate, the panel or row that holds its button, or the button that holds it (a tile's lock).
-    std::vector<std::string> rows;
+    std::vector<AdCandidate> candidates;
     const std::filesystem::path into = folder / "behind-ad";
     std::filesystem::create_directory(into);
     for (const auto& [screens, from] : swept) {
@@ -668,12 +705,7 @@ Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::
                 behind.tappedOn = sweep.stage;
                 behind.openers.push_back(button);
                 const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
-                candidates.push_back(behind);
-                std::string holder = button;
-                for (const std::string& other : listing.buttons) {
-                    if (button.starts_with(other + "/") && other.size() < holder.size()) holder = other;
-                }
-                rows.push_back(holder.substr(0, holder.rfind('/')));
+                candidates.push_back({behind, rowOf(button, listing.buttons)});
                 jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
                                     const auto once = tryTrial(
                                         sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
@@ -687,25 +719,7 @@ Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::
         }
     }
     runJobs(jobs, parallel);
-    // Taps that leave the same buttons in a scene lead to one screen: a locked tile and its lock, the continue offer
-    // of a game-over panel that any wrong tile brings, the same unlock in the first and the second level. And one
-    // button of a row stands for the others: one skin unlocked of a row of locked skins.
-    std::vector<Sweep> behind;
-    std::set<std::pair<std::string, std::vector<std::string>>> reached;
-    std::set<std::pair<std::string, std::string>> rowsReached;
-    std::map<std::string, std::size_t> inScene;
-    for (std::size_t index = 0; index < candidates.size(); ++index) {
-        const std::filesystem::path marks = into / fmt::format("asks-{}.json", index);
-        if (!std::filesystem::exists(marks)) continue;
-        std::ifstream in(marks);
-        const Sweep& candidate = candidates[index];
-        const bool newButtons =
-            reached.emplace(candidate.scene, Json::parse(in).get<std::vector<std::string>>()).second;
-        const bool newRow = rowsReached.emplace(candidate.scene, rows[index]).second;
-        if (newButtons && newRow && ++inScene[candidate.scene] <= mostBehindAdScreensAScene) {
-            behind.push_back(candidates[index]);
-        }
-    }
+    std::vector<Sweep> behind = chooseBehindAds(candidates, into);
     tally.failed += listScreens(behind, into, parallel);
     return {std::move(behind), into};
 }
