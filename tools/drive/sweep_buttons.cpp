@@ -1,6 +1,7 @@
 // Taps every button of a scene's screens once, twice at several gaps, and together with each other button of its
 // panel, each in a launch of its own, and compares what the game did. The screens: the first, the one that a round
-// played by touches leaves, and the offers that a few touches bring up mid-round.
+// played by touches leaves, the offers that a few touches bring up mid-round, the panels that taps open and what is
+// left once the full-screen advertisement that a tap asked for has closed.
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "drive/sweep_bursts.hpp"
