@@ -1,7 +1,8 @@
 // Taps every button of a scene's screens once, twice at several gaps, and together with each other button of its
 // panel, each in a launch of its own, and compares what the game did. The screens: the first, the one that a round
-// played by touches leaves, the offers that a few touches bring up mid-round, and the rounds that a careless player
-// loses.
+// played by touches leaves, the offers that a few touches bring up mid-round, the rounds that a careless player
+// loses, the shell's own panels, the panels that taps open and what is left once the full-screen advertisement that a
+// tap asked for has closed.
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "drive/sweep_bursts.hpp"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace fb::drive {
 namespace {
@@ -39,6 +41,9 @@ constexpr std::size_t mostPairsAPanel = 6;
 /// How many taps deep the sweep goes from a first screen. No scene brings a new screen at the third tap today; the
 /// sweep looks there all the same, so that one that comes later is swept.
 constexpr int deepestOpening = 3;
+/// How many screens behind a full-screen advertisement the sweep takes in a scene: one skin unlocked stands for the
+/// others of its row.
+constexpr std::size_t mostBehindAdScreensAScene = 4;
 /// How long a scene is left alone for its round to end by itself (a timer that runs out), well short of the idle
 /// panel's 45 s.
 constexpr double untouchedRoundSeconds = 20;
@@ -150,6 +155,9 @@ enum class Stage {
     Lost,
     /// A panel of the shell or of the consent forms, brought as a player meets it.
     Panel,
+    /// What is left once the full-screen advertisement that a tap on a swept screen asks for has closed, where the
+    /// scene stays and other buttons show: a rewarded unlock, a revive, a reward claimed.
+    BehindAd,
 };
 
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
@@ -229,6 +237,8 @@ struct Sweep {
     const ShellPanel* panel = nullptr;
     /// For `Opened`, the buttons of the screens that the openers were tapped on, the first of them included.
     std::vector<std::string> behind;
+    /// For `BehindAd`, the screen on which the last opener, the one that asks for the advertisement, is tapped.
+    Stage tappedOn = Stage::First;
 };
 
 const char* nameOf(Stage stage) {
@@ -240,6 +250,7 @@ const char* nameOf(Stage stage) {
     case Stage::Waited: return "waited";
     case Stage::Lost: return "lost";
     case Stage::Panel: return "panel";
+    case Stage::BehindAd: return "behind ad";
     }
     return "";
 }
@@ -280,8 +291,14 @@ void loseRound(Session& game, const std::string& scene) {
     waitUntilStill(game);
 }
 
+void reachBehindAd(Session& game, const Sweep& sweep);
+
 /// Brings the launched scene to the screen that the sweep asks for. Throws if it never comes.
 void reachStage(Session& game, const Sweep& sweep) {
+    if (sweep.stage == Stage::BehindAd) {
+        reachBehindAd(game, sweep);
+        return;
+    }
     if (sweep.stage == Stage::Result) {
         if (game.playOneRound() == PlayResult::Failed) throw std::runtime_error("the round was not played through");
         waitUntilStill(game);
@@ -315,6 +332,25 @@ void reachStage(Session& game, const Sweep& sweep) {
         game.wait(untouchedRoundSeconds);
         waitUntilStill(game);
     }
+}
+
+/// The screen on which the advertisement is asked for, then the tap that asks, and the advertisement ridden out as a
+/// player who watches it to its end would.
+void reachBehindAd(Session& game, const Sweep& sweep) {
+    Sweep tappedOn = sweep;
+    tappedOn.stage = sweep.tappedOn;
+    tappedOn.openers.pop_back();
+    reachStage(game, tappedOn);
+    const bool rodeOutAds = std::exchange(game.ridesOutAds, true);
+    const std::vector<Object*> buttons = reachableButtons(true);
+    const auto asks = std::ranges::find(buttons, sweep.openers.back(), &Object::path);
+    if (asks == buttons.end()) throw std::runtime_error(fmt::format("{} is not on the screen", sweep.openers.back()));
+    feed::fingerDown(0, Spot(**asks).point);
+    game.frames();
+    feed::fingerUp(0);
+    game.frames();
+    waitUntilStill(game);
+    game.ridesOutAds = rodeOutAds;
 }
 
 /// One launch: the scene opened and settled, some fingers put down and lifted frame by frame, and the game watched.
@@ -683,6 +719,114 @@ std::vector<Opened> deeperScreens(const std::vector<Sweep>& sweeps, const std::f
     return deeper;
 }
 
+/// Whether a tap asked for a full-screen advertisement and kept to its scene all the same: no scene, no review.
+bool asksForAdInScene(const Outcome& tapped) {
+    const bool leaves = std::ranges::any_of(tapped.said, [](const std::string& said) {
+        return said.find("\"kind\":\"scene\"") != std::string::npos || said.find("\"review\"") != std::string::npos;
+    });
+    return !leaves && !staysInScene(tapped);
+}
+
+/// A tap that may ask for a full-screen advertisement, and the row or panel that holds its button: for a button
+/// within another (a tile's lock), what holds that one.
+struct AdCandidate {
+    Sweep sweep;
+    std::string row;
+};
+
+std::string rowOf(const std::string& button, const std::vector<std::string>& buttons) {
+    std::string holder = button;
+    for (const std::string& other : buttons) {
+        if (button.starts_with(other + "/") && other.size() < holder.size()) holder = other;
+    }
+    return holder.substr(0, holder.rfind('/'));
+}
+
+/// Of the taps that asked for an advertisement and changed the buttons, those whose screens are swept. Taps that
+/// leave the same buttons in a scene lead to one screen: a locked tile and its lock, the continue offer of a game-over
+/// panel that any wrong tile brings, the same unlock in the first and the second level. And one button of a row
+/// stands for the others: one skin unlocked of a row of locked skins.
+std::vector<Sweep> chooseBehindAds(const std::vector<AdCandidate>& candidates, const std::filesystem::path& into) {
+    std::vector<Sweep> behind;
+    std::set<std::pair<std::string, std::vector<std::string>>> reached;
+    std::set<std::pair<std::string, std::string>> rowsReached;
+    std::map<std::string, std::size_t> inScene;
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const std::filesystem::path marks = into / fmt::format("asks-{}.json", index);
+        if (!std::filesystem::exists(marks)) continue;
+        std::ifstream in(marks);
+        const auto& [candidate, row] = candidates[index];
+        const bool newButtons =
+            reached.emplace(candidate.scene, Json::parse(in).get<std::vector<std::string>>()).second;
+        const bool newRow = rowsReached.emplace(candidate.scene, row).second;
+        if (newButtons && newRow && ++inScene[candidate.scene] <= mostBehindAdScreensAScene) {
+            behind.push_back(candidate);
+        }
+    }
+    return behind;
+}
+
+/// The screens that a tap on a button of a swept screen leaves once the full-screen advertisement that it asked for
+/// has closed, where the scene stays and the buttons differ from those of a launch left untouched as long; and the
+/// folder of their listings. A button of the scene's first screen is tried there only.
+Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::path& folder, int parallel,
+                       const std::map<std::string, std::vector<std::string>>& firstScreens, Tally& tally) {
+    std::vector<Job> jobs;
+    std::vector<AdCandidate> candidates;
+    const std::filesystem::path into = folder / "behind-ad";
+    std::filesystem::create_directory(into);
+    for (const auto& [screens, from] : swept) {
+        for (std::size_t index = 0; index < screens.size(); ++index) {
+            const Sweep& sweep = screens[index];
+            const std::filesystem::path file = from / fmt::format("{}.json", index);
+            if (!std::filesystem::exists(file)) continue;
+            const Listing listing = readListing(file);
+            const auto found = firstScreens.find(sweep.scene);
+            const std::vector<std::string> first =
+                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
+            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
+            // A shell panel's launch brings the panel itself, not a screen behind an advertisement.
+            if (sweep.panel) continue;
+            // A screen left alone is swept only where its buttons changed.
+            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
+            for (const std::string& button : listing.buttons) {
+                if (!isFirst && std::ranges::find(first, button) != first.end()) continue;
+                Sweep behind = sweep;
+                behind.stage = Stage::BehindAd;
+                behind.tappedOn = sweep.stage;
+                behind.openers.push_back(button);
+                const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
+                candidates.push_back({behind, rowOf(button, listing.buttons)});
+                jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
+                                    const auto once = tryTrial(
+                                        sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+                                    if (once && asksForAdInScene(*once) && once->buttons != untouched) {
+                                        std::ofstream(marks) << Json(once->buttons);
+                                    }
+                                    return true;
+                                },
+                                [](const std::string&) {}});
+            }
+        }
+    }
+    runJobs(jobs, parallel);
+    std::vector<Sweep> behind = chooseBehindAds(candidates, into);
+    tally.failed += listScreens(behind, into, parallel);
+    return {std::move(behind), into};
+}
+
+/// With the screens that taps open, the screens behind the advertisements that a tap on any of them asks for.
+std::vector<Opened> sweptAndBehindAds(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder,
+                                      const std::vector<Opened>& deeper, int parallel,
+                                      const std::map<std::string, std::vector<std::string>>& firstScreens,
+                                      Tally& tally) {
+    std::vector<Opened> swept{{sweeps, folder}};
+    swept.insert(swept.end(), deeper.begin(), deeper.end());
+    std::vector<Opened> all = deeper;
+    all.push_back(behindAdScreens(swept, folder, parallel, firstScreens, tally));
+    return all;
+}
+
 bool sweepButtons(const Options& options) {
     const std::vector<Sweep> sweeps = chosenSweeps(options);
     std::string made = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
@@ -693,8 +837,10 @@ bool sweepButtons(const Options& options) {
     tally.failed = listScreens(sweeps, folder, options.jobs);
     const std::map<std::string, std::vector<std::string>> firstScreens = firstScreensOf(sweeps, folder);
     // A panel that a button of the first screen opens is swept too, and what a button of that panel opens.
-    const std::vector<Opened> deeper =
+    std::vector<Opened> deeper =
         options.opened ? deeperScreens(sweeps, folder, options.jobs, firstScreens, tally) : std::vector<Opened>{};
+    // And what is left once the advertisement that a tap on one of those screens asks for has closed.
+    if (options.opened) deeper = sweptAndBehindAds(sweeps, folder, deeper, options.jobs, firstScreens, tally);
 
     std::vector<Job> jobs;
     const auto addJobs = [&jobs, &firstScreens](const std::vector<Sweep>& screens, const std::filesystem::path& from) {
