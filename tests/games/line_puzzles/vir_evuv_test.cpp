@@ -281,6 +281,25 @@ TEST_F(VirEvuv, ADayTappedTwiceInQuickSuccessionStartsOnce) {
     for (const int gap : {0, 1, 6}) EXPECT_EQ(startDayOne(gap), once) << gap;
 }
 
+// Retry builds the level again in place: a quick second tap on it restarts nothing more.
+TEST_F(VirEvuv, RetryTappedTwiceInQuickSuccessionRestartsOnce) {
+    const auto retry = [&](std::optional<int> gap) {
+        begin(kite);
+        const Spot button(waitFor("Retry"));
+        record.clear();
+        if (gap) {
+            fumble(*this, button, *gap);
+        } else {
+            tap(button);
+        }
+        wait(1.5);
+        return std::pair(record.events("RetryLevel"), record.all("event").size());
+    };
+    const auto once = retry(std::nullopt);
+    ASSERT_GT(once.first, 0);
+    for (const int gap : {0, 1, 6, 15}) EXPECT_EQ(retry(gap), once) << gap;
+}
+
 TEST_F(VirEvuv, AShortOrderFallsBackAndPastTheEndARetryKeepsTheFigure) {
     remote("LevelsOrder", R"("{\"Level\":[7]}")");
     begin(1);

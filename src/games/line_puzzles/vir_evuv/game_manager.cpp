@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/settings/settings.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "engine/ui/ui.hpp"
 #include "games/line_puzzles/vir_evuv/levels.hpp"
 #include "games/line_puzzles/vir_evuv/line_tracer.hpp"
@@ -212,6 +213,9 @@ void VirevuvGameManager::ResetGameProgress() {
 void VirevuvGameManager::RestartLevel() {
     // The level's own tracer runs the win sequence, so it must not be replaced before that is over.
     if (UiManager::instance->isGameCompleted) return;
+    // The level is built again in place, where the press guard sees no scene load: a quick second tap on Retry is
+    // part of this choice, not a second restart.
+    ui::changeScreenFor(ui::settleSeconds);
     playClick();
     discardLevel();
     if (AppConstants->isHardLevel) {
