@@ -186,15 +186,14 @@ const Offer* findOffer(const std::string& scene) {
     return found == offers().end() ? nullptr : &*found;
 }
 
-/// A round lost as a careless player loses it: taps on one spot or one short stroke at a steady rhythm, or no touch at
-/// all, until a text or a button of that name shows.
+/// A round lost as a careless player loses it: taps or short strokes on the same spots at a steady rhythm, or no touch
+/// at all, until a text or a button of that name shows.
 struct Loss {
     const char* scene;
     int level;
-    /// In the pixels of a screenshot, clear of every button; none for a round left alone.
-    std::optional<Vec2> tapAt;
-    /// Where the finger slides to from `tapAt` before it lifts, for a stroke.
-    std::optional<Vec2> dragTo;
+    /// Made in turn, one each `every` seconds, and again from the first: a tap where a touch has one point, a straight
+    /// stroke where it has two. In the pixels of a screenshot, clear of every button; none for a round left alone.
+    std::vector<std::vector<Vec2>> touches;
     double every;
     const char* shows;
     double mostSeconds;
@@ -204,13 +203,20 @@ const std::vector<Loss>& losses() {
     // Zozev Adu's knives thrown at a steady beat soon strike one that is already in the log. Vuzu va Dodev's line,
     // drawn at the edge of the box, falls beside the monster. Insects left alone eat the food. Catch the Stick's hand,
     // left in a corner, catches too few. Vudad Azaror's hand, dragged straight at its second level's treat, wakes the
-    // sleeper in between.
+    // sleeper in between. The emoji puzzle's second level, each picture joined straight across to the one opposite,
+    // pairs some wrongly (its first level, a tutorial, takes only the pair that the hand shows).
     static const std::vector<Loss> all{
-        {"ZozevAdu", 0, Vec2{540, 1500}, std::nullopt, 0.25, "Try again", 30},
-        {"GameplayDraw", 0, Vec2{880, 420}, Vec2{1000, 420}, 12, "Try again", 30},
-        {"InsectsKiller", 0, std::nullopt, std::nullopt, 5, "You Lose!", 120},
-        {"CatchTheStick", 0, Vec2{70, 1650}, std::nullopt, 45, "Too Few", 45},
-        {"VozazErediz", 2, Vec2{475, 1424}, Vec2{400, 650}, 3, "Caught!", 12},
+        {"ZozevAdu", 0, {{{540, 1500}}}, 0.25, "Try again", 30},
+        {"GameplayDraw", 0, {{{880, 420}, {1000, 420}}}, 12, "Try again", 30},
+        {"InsectsKiller", 0, {}, 5, "You Lose!", 120},
+        {"CatchTheStick", 0, {{{70, 1650}}}, 45, "Too Few", 45},
+        {"VozazErediz", 2, {{{475, 1424}, {400, 650}}}, 3, "Caught!", 12},
+        {"PuzzleEmoji",
+         2,
+         {{{240, 620}, {840, 620}}, {{240, 952}, {840, 952}}, {{240, 1284}, {840, 1284}}},
+         1,
+         "Not quite!",
+         20},
     };
     return all;
 }
@@ -276,14 +282,21 @@ void waitUntilStill(Session& game) {
 void loseRound(Session& game, const std::string& scene) {
     const Loss* loss = findLoss(scene);
     if (!loss) throw std::runtime_error("no lost round is known in this scene");
+    const auto spot = [](Vec2 pixels) { return Spot(Vec2{pixels.x, screen::height() - pixels.y}); };
+    std::size_t next = 0;
     for (const double gaveUp = game.time() + loss->mostSeconds; !game.shows(loss->shows) && game.time() < gaveUp;) {
-        const auto spot = [](Vec2 pixels) { return Spot(Vec2{pixels.x, screen::height() - pixels.y}); };
-        if (loss->tapAt && loss->dragTo) {
-            game.drag({spot(*loss->tapAt), spot(*loss->dragTo)}, strokeSeconds);
-        } else if (loss->tapAt) {
-            game.land(spot(*loss->tapAt));
-            game.frames(2);
-            game.up();
+        if (!loss->touches.empty()) {
+            const std::vector<Vec2>& touch = loss->touches[next++ % loss->touches.size()];
+            if (touch.size() > 1) {
+                std::vector<Spot> path;
+                path.reserve(touch.size());
+                for (const Vec2& point : touch) path.push_back(spot(point));
+                game.drag(path, strokeSeconds);
+            } else {
+                game.land(spot(touch.front()));
+                game.frames(2);
+                game.up();
+            }
         }
         game.waitUntil([&] { return game.shows(loss->shows); }, loss->every);
     }
