@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 namespace fb::drive {
@@ -426,19 +427,26 @@ public:
 
     bool attempt(const Action& work) { return game_.attempt(work); }
 
-    /// The pairs of buttons that share a panel, the nearest group above them, a few a panel.
+    /// The pairs of buttons that share a panel, the nearest group above them, a few a panel. A shell's panel, swept
+    /// once, has all its pairs taken, and every button within reach over it counts as its own: the advertisements that
+    /// it shows lie in groups of their own (the idle panel's rectangle), and a finger may brush them with its buttons.
     std::vector<std::pair<std::string, std::string>> pairs() const {
         std::map<const Object*, std::vector<std::string>> panels;
         for (const Ref<Object>& button : buttons_) {
-            const CanvasGroup* group =
-                button && button->parent() ? button->parent()->getInParents<CanvasGroup>() : nullptr;
-            if (group) panels[&group->object()].push_back(button->path());
+            if (!button) continue;
+            const CanvasGroup* group = button->parent() ? button->parent()->getInParents<CanvasGroup>() : nullptr;
+            if (sweep_.panel) {
+                panels[nullptr].push_back(button->path());
+            } else if (group) {
+                panels[&group->object()].push_back(button->path());
+            }
         }
         std::vector<std::pair<std::string, std::string>> found;
         for (const auto& [panel, members] : panels) {
             std::size_t taken = 0;
+            const std::size_t most = sweep_.panel ? std::numeric_limits<std::size_t>::max() : mostPairsAPanel;
             for (std::size_t first = 0; first < members.size(); ++first) {
-                for (std::size_t second = first + 1; second < members.size() && taken < mostPairsAPanel; ++second) {
+                for (std::size_t second = first + 1; second < members.size() && taken < most; ++second) {
                     found.emplace_back(members[first], members[second]);
                     ++taken;
                 }

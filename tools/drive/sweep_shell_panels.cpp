@@ -13,6 +13,9 @@ namespace {
 /// The game that the panels over a game are swept in, and whose tile takes the player there and back.
 constexpr char gameScene[] = "Stamp";
 constexpr char gameTile[] = "Tile_Stamp";
+/// The game that the idle panel is swept over: there its "Play on" lies over the button that closes the game's
+/// tutorial, so a second tap that the closing panel let through would show.
+constexpr char idleGameScene[] = "Gameplay";
 /// Longer than the idle panel's 45 s without a touch.
 constexpr double longestIdle = 60;
 constexpr double longestForm = 30;
@@ -93,7 +96,7 @@ const std::vector<ShellPanel>& allPanels() {
         {"rate us", shell::hubScene, returnTwice},
         {"exit panel", shell::hubScene, pressBack},
         {"idle panel", shell::hubScene, [](Session& game) { leaveAlone(game, shell::hubScene); }, false},
-        {"idle panel", gameScene, [](Session& game) { leaveAlone(game, gameScene); }, false},
+        {"idle panel", idleGameScene, [](Session& game) { leaveAlone(game, idleGameScene); }, false},
         {"no internet", shell::loadingScene, launchOffline},
         {"no internet", shell::hubScene, [](Session& game) { goOffline(game, shell::hubScene); }},
         {"privacy-policy panel", shell::loadingScene, launchAskingConsent},
