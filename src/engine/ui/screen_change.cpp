@@ -146,6 +146,12 @@ void changeScreenFor(double seconds, const Object* arriving) {
     settleLater(guard->timedChangeEnds);
 }
 
+void renewScreen() {
+    refresh();
+    guard->before.clear();
+    settleLater(now());
+}
+
 bool screenChanging() {
     refresh();
     return changing();

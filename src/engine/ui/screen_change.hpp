@@ -23,6 +23,10 @@ void endScreenChange(ObjectArg owner);
 /// A change that ends by itself after so many seconds of real time, which also passes while the game stands still.
 void changeScreenFor(double seconds, const Object* arriving = nullptr);
 
+/// The screen was built again in place, as a load would build it, where no load shows: for a while after, a press is
+/// taken by nothing that was there before, the button that did it included, as on a scene that a press brought.
+void renewScreen();
+
 /// Whether a change is in progress.
 bool screenChanging();
 /// Whether a press at a screen point would be taken now by what lies there.

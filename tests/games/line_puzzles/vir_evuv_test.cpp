@@ -300,6 +300,21 @@ TEST_F(VirEvuv, RetryTappedTwiceInQuickSuccessionRestartsOnce) {
     for (const int gap : {0, 1, 6, 15}) EXPECT_EQ(retry(gap), once) << gap;
 }
 
+// The new level is the player's to draw on as soon after Retry as on a level that a press loaded: a finger that lands
+// there a moment later, not waiting for the screen as the harness's own fingers do, wins it.
+TEST_F(VirEvuv, AStrokeBegunSoonAfterRetryPlays) {
+    for (const double gap : {0.35, 0.5}) {
+        begin(1);
+        tap("Retry");
+        wait(gap);
+        land(on(0, 0));
+        for (const int index : {0, 1}) slide({on(index, 1)}, 0.3);
+        slide({on(2, 0.2)}, 0.1);
+        up();
+        EXPECT_TRUE(isWon()) << gap;
+    }
+}
+
 TEST_F(VirEvuv, AShortOrderFallsBackAndPastTheEndARetryKeepsTheFigure) {
     remote("LevelsOrder", R"("{\"Level\":[7]}")");
     begin(1);

@@ -215,7 +215,7 @@ void VirevuvGameManager::RestartLevel() {
     if (UiManager::instance->isGameCompleted) return;
     // The level is built again in place, where the press guard sees no scene load: a quick second tap on Retry is
     // part of this choice, not a second restart.
-    ui::changeScreenFor(ui::settleSeconds);
+    ui::renewScreen();
     playClick();
     discardLevel();
     if (AppConstants->isHardLevel) {
