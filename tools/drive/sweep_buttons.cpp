@@ -58,8 +58,13 @@ struct Outcome {
     std::vector<std::string> said;
     std::vector<std::string> stored;
     std::vector<std::string> buttons;
+    /// What held parts of its own before the taps and is gone after them, by path.
+    std::vector<std::string> vanished;
 
-    bool operator==(const Outcome&) const = default;
+    /// Two outcomes are alike in what the game said, stored and offered; what a tap took away only tells a change.
+    bool operator==(const Outcome& other) const {
+        return said == other.said && stored == other.stored && buttons == other.buttons;
+    }
 };
 
 /// Whether the button is topmost at its middle and can be used, whether or not the screen has settled. A button that
@@ -117,13 +122,24 @@ Outcome outcomeOf(Session& game, bool withOverlay) {
     return outcome;
 }
 
-/// Whether a tap's outcome shows a change of the screen: a scene, an advertisement, a review or other buttons.
-bool changesScreen(const Outcome& tapped, const std::vector<std::string>& buttonsBefore) {
+/// What a launch that nothing touches leaves as it was before, and what it loses by itself as long.
+struct Untouched {
+    std::vector<std::string> buttons;
+    std::vector<std::string> vanished;
+};
+
+/// Whether a tap's outcome shows a change of the screen: a scene, an advertisement, a review or other buttons, or a
+/// part of the screen taken away with its parts that stays when nothing is touched (a level or round built anew in
+/// place, under the same buttons). A stamp, a pop, a hop or a key takes away nothing that was there.
+bool changesScreen(const Outcome& tapped, const Untouched& untouched) {
     const auto isChange = [](const std::string& said) {
         return said.find("\"kind\":\"scene\"") != std::string::npos ||
                said.find("\"kind\":\"ad\"") != std::string::npos || said.find("\"review\"") != std::string::npos;
     };
-    return std::ranges::any_of(tapped.said, isChange) || tapped.buttons != buttonsBefore;
+    const bool rebuilt = std::ranges::any_of(tapped.vanished, [&untouched](const std::string& path) {
+        return std::ranges::find(untouched.vanished, path) == untouched.vanished.end();
+    });
+    return rebuilt || std::ranges::any_of(tapped.said, isChange) || tapped.buttons != untouched.buttons;
 }
 
 /// Whether a tap's outcome keeps to its scene: no scene, review or full-screen advertisement. A panel that shows a
@@ -381,6 +397,9 @@ public:
         }
         game_.record.clear();
         for (Object* button : reachableButtons(sweep.withOverlay)) buttons_.emplace_back(*button);
+        for (Object* object : activeObjects()) {
+            if (!object->children().empty()) wholes_.emplace_back(Ref<Object>(*object), object->path());
+        }
     }
 
     std::vector<std::string> buttons() const {
@@ -422,7 +441,11 @@ public:
             game_.frames();
             if (closedAds() != std::exchange(closed, closedAds())) ends = game_.time() + watchSeconds;
         }
-        return outcomeOf(game_, sweep_.withOverlay);
+        Outcome outcome = outcomeOf(game_, sweep_.withOverlay);
+        for (const auto& [whole, path] : wholes_) {
+            if (!whole) outcome.vanished.push_back(path);
+        }
+        return outcome;
     }
 
     bool attempt(const Action& work) { return game_.attempt(work); }
@@ -463,6 +486,8 @@ private:
     }
 
     std::vector<Ref<Object>> buttons_;
+    /// What held parts of its own before the taps.
+    std::vector<std::pair<Ref<Object>, std::string>> wholes_;
     std::optional<double> firstTapAt_;
 };
 
@@ -519,7 +544,7 @@ std::string firstDifference(const Outcome& expected, const Outcome& got) {
 }
 
 /// A button tapped once, as two choices, and twice at each gap. Tells whether every double tap did what it should.
-bool sweepButton(const Sweep& sweep, const std::string& button, const std::vector<std::string>& before) {
+bool sweepButton(const Sweep& sweep, const std::string& button, const Untouched& before) {
     const auto once = tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
     if (!once) {
         printVerdict(sweep, "once", button, false, "the single tap failed");
@@ -557,8 +582,7 @@ bool sweepButton(const Sweep& sweep, const std::string& button, const std::vecto
     return passed;
 }
 
-bool sweepPair(const Sweep& sweep, const std::pair<std::string, std::string>& pair,
-               const std::vector<std::string>& before) {
+bool sweepPair(const Sweep& sweep, const std::pair<std::string, std::string>& pair, const Untouched& before) {
     const auto [first, second] = pair;
     const auto alone = [&](const std::string& button) {
         return tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
@@ -588,6 +612,8 @@ struct Listing {
     /// The buttons on top when a trial's watch ends, in a launch that was not touched: what a tap that changes
     /// nothing leaves, also where a button comes in by itself meanwhile (the overlay's next game).
     std::vector<std::string> untouched;
+    /// What such a launch loses by itself meanwhile: parts that come and go (a bug, a bubble).
+    std::vector<std::string> vanishedUntouched;
 };
 
 Listing readListing(const std::filesystem::path& file) {
@@ -595,7 +621,8 @@ Listing readListing(const std::filesystem::path& file) {
     const Json json = Json::parse(in);
     return {json.at("buttons").get<std::vector<std::string>>(),
             json.at("pairs").get<std::vector<std::pair<std::string, std::string>>>(),
-            json.at("untouched").get<std::vector<std::string>>()};
+            json.at("untouched").get<std::vector<std::string>>(),
+            json.at("vanishedUntouched").get<std::vector<std::string>>()};
 }
 
 /// The screens to sweep: each scene's first, a second level's, a round's result and the known offers.
@@ -635,7 +662,9 @@ int listScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& f
         listings.push_back({[sweep, file] {
                                 Trial trial(sweep);
                                 Json listing{{"buttons", trial.buttons()}, {"pairs", trial.pairs()}};
-                                listing["untouched"] = trial.watch().buttons;
+                                const Outcome untouched = trial.watch();
+                                listing["untouched"] = untouched.buttons;
+                                listing["vanishedUntouched"] = untouched.vanished;
                                 std::ofstream(file) << listing;
                                 return true;
                             },
@@ -875,12 +904,13 @@ bool sweepButtons(const Options& options) {
                 continue;
             }
             for (const std::string& button : listing.buttons) {
-                jobs.push_back({[=] { return sweepButton(sweep, button, listing.untouched); },
-                                [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
+                jobs.push_back(
+                    {[=] { return sweepButton(sweep, button, {listing.untouched, listing.vanishedUntouched}); },
+                     [=](const std::string& cause) { printVerdict(sweep, "twice", button, false, cause); }});
             }
             for (const auto& pair : listing.pairs) {
                 jobs.push_back(
-                    {[=] { return sweepPair(sweep, pair, listing.untouched); },
+                    {[=] { return sweepPair(sweep, pair, {listing.untouched, listing.vanishedUntouched}); },
                      [=](const std::string& cause) { printVerdict(sweep, "together", pair.first, false, cause); }});
             }
         }

@@ -9,6 +9,7 @@
 #include "games/physics_puzzles/vudad_azaror/motion.hpp"
 #include "games/physics_puzzles/vudad_azaror/shop.hpp"
 #include "harness/game_test.hpp"
+#include "harness/taps.hpp"
 
 namespace fb::vudad_azaror {
 namespace {
@@ -193,6 +194,31 @@ TEST_F(VudadAzaror, AFlickAcrossACharacterFailsAndTheRetryBringsAHintBubble) {
     press("HintButton");
     EXPECT_TRUE(waitUntil([] { return findObject("Hint") != nullptr; }));
     EXPECT_THAT(record.placements("rewarded"), Contains("VozazErediz_Hint3"));
+}
+
+// Retry reloads the level after a short pause: a quick second tap in that pause is part of the same choice.
+TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
+    const auto retry = [&](std::optional<int> gap) {
+        startAt(3);
+        down(atWorld(hand().object().position()));
+        move(atWorld(0, 4));
+        wait(0.3);
+        up();
+        const Spot button(waitFor("Retry"));
+        // Past the moment in which the panel's own arrival keeps presses off it.
+        wait(1);
+        record.clear();
+        if (gap) {
+            fumble(*this, button, *gap);
+        } else {
+            tap(button);
+        }
+        wait(1.5);
+        return std::tuple(record.scenes(), record.placements("interstitial"), record.all("event").size());
+    };
+    const auto once = retry(std::nullopt);
+    ASSERT_FALSE(std::get<0>(once).empty());
+    for (const int gap : {1, 6, 15}) EXPECT_EQ(retry(gap), once) << gap;
 }
 
 TEST_F(VudadAzaror, NoLevelEndsByItselfAndOnlyTheFirstIsWonStraight) {

@@ -2,6 +2,7 @@
 #include "engine/settings/settings.hpp"
 #include "games/toys/dalgona/crack_game.hpp"
 #include "harness/game_test.hpp"
+#include "harness/taps.hpp"
 
 namespace fb::dalgona {
 namespace {
@@ -33,6 +34,30 @@ TEST_F(Dalgona, AShapeButtonEndsTheBreak) {
     wait(3);
     EXPECT_TRUE(chosen);
     EXPECT_EQ(findComponents<CrackMainPice>().size(), 1u);
+}
+
+// A shape button brings a new candy in place of the one on the board: a quick second tap on it is part of the same
+// choice, and brings no third candy and no second event.
+TEST_F(Dalgona, AShapeTappedTwiceInQuickSuccessionIsPickedOnce) {
+    const auto pick = [&](std::optional<int> gap) {
+        launch("ShapeCrack");
+        wait(1.5);
+        const Spot button(waitFor("Shape1"));
+        record.clear();
+        const Ref<Object> before = find<CrackGame>().objCurrentShape;
+        if (gap) {
+            fumble(*this, button, *gap);
+        } else {
+            tap(button);
+        }
+        wait(1.5);
+        return std::tuple(record.events(R"("Shape":"1")"), record.all("event").size(), bool(before),
+                          findComponents<CrackMainPice>().size());
+    };
+    const auto once = pick(std::nullopt);
+    ASSERT_EQ(std::get<0>(once), 1);
+    ASSERT_FALSE(std::get<2>(once));
+    for (const int gap : {1, 6, 15}) EXPECT_EQ(pick(gap), once) << gap;
 }
 
 TEST_F(Dalgona, TheLastFreeShapeLeadsBackToTheFirst) {

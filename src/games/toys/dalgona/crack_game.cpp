@@ -2,6 +2,7 @@
 
 #include "engine/settings/settings.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "kit/choices.hpp"
 #include "kit/effects.hpp"
 #include "monetization/monetization.hpp"
@@ -57,6 +58,9 @@ Routine CrackGame::boxActive(int shape) {
 }
 
 void CrackGame::GenerateShape(int sahpeIndux) {
+    // The new candy takes the old one's place with no scene load, where the press guard sees nothing: a quick second
+    // tap on the shelf is part of this choice, not another one, and the new candy takes a finger at once.
+    ui::renewScreen();
     SoundManager::Instance->PlayButtonClickSound();
     breaking_.stop();
     choose(sahpeIndux);
