@@ -116,11 +116,20 @@ Outcome outcomeOf(Session& game, bool withOverlay) {
     return outcome;
 }
 
-/// Whether a tap's outcome shows a change of the screen: a scene, an advertisement, a review or other buttons.
+/// Whether an entry of an outcome asks for an advertisement that covers the screen. A banner or a medium rectangle
+/// loads again by itself as time passes, whether or not anything was tapped.
+bool isFullScreenAd(const std::string& said) {
+    return said.find("\"kind\":\"ad\"") != std::string::npos &&
+           said.find("\"format\":\"banner\"") == std::string::npos &&
+           said.find("\"format\":\"mrec\"") == std::string::npos;
+}
+
+/// Whether a tap's outcome shows a change of the screen: a scene, a full-screen advertisement, a review or other
+/// buttons. A panel that brings a banner or a medium rectangle shows in its buttons.
 bool changesScreen(const Outcome& tapped, const std::vector<std::string>& buttonsBefore) {
     const auto isChange = [](const std::string& said) {
-        return said.find("\"kind\":\"scene\"") != std::string::npos ||
-               said.find("\"kind\":\"ad\"") != std::string::npos || said.find("\"review\"") != std::string::npos;
+        return said.find("\"kind\":\"scene\"") != std::string::npos || isFullScreenAd(said) ||
+               said.find("\"review\"") != std::string::npos;
     };
     return std::ranges::any_of(tapped.said, isChange) || tapped.buttons != buttonsBefore;
 }
@@ -129,10 +138,7 @@ bool changesScreen(const Outcome& tapped, const std::vector<std::string>& button
 /// banner or a medium rectangle as it opens stays, and the sweep counts those requests in its outcome.
 bool staysInScene(const Outcome& tapped) {
     const auto leaves = [](const std::string& said) {
-        const bool fullScreenAd = said.find("\"kind\":\"ad\"") != std::string::npos &&
-                                  said.find("\"format\":\"banner\"") == std::string::npos &&
-                                  said.find("\"format\":\"mrec\"") == std::string::npos;
-        return fullScreenAd || said.find("\"kind\":\"scene\"") != std::string::npos ||
+        return isFullScreenAd(said) || said.find("\"kind\":\"scene\"") != std::string::npos ||
                said.find("\"review\"") != std::string::npos;
     };
     return std::ranges::none_of(tapped.said, leaves);
@@ -510,6 +516,14 @@ std::string firstDifference(const Outcome& expected, const Outcome& got) {
     return found;
 }
 
+/// Whether two outcomes hold the same, whatever the order of what was said: two choices a second apart may fall on
+/// either side of what time brings (a banner that loads again), where a quick double tap falls before it.
+bool sameInAnyOrder(Outcome a, Outcome b) {
+    std::ranges::sort(a.said);
+    std::ranges::sort(b.said);
+    return a == b;
+}
+
 /// A button tapped once, as two choices, and twice at each gap. Tells whether every double tap did what it should.
 bool sweepButton(const Sweep& sweep, const std::string& button, const std::vector<std::string>& before) {
     const auto once = tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
@@ -541,7 +555,7 @@ bool sweepButton(const Sweep& sweep, const std::string& button, const std::vecto
         });
         const std::string taps = fmt::format("twice, {} frames apart", gap);
         const bool asOne = twice && *twice == *once;
-        const bool asTwo = twice && apart && *twice == *apart;
+        const bool asTwo = twice && apart && sameInAnyOrder(*twice, *apart);
         const std::string why = !twice ? "the game failed" : asOne || asTwo ? "" : firstDifference(*once, *twice);
         printVerdict(sweep, taps, button, twice && why.empty(), why);
         passed = passed && twice && why.empty();
