@@ -124,11 +124,19 @@ bool isFullScreenAd(const std::string& said) {
            said.find("\"format\":\"mrec\"") == std::string::npos;
 }
 
-/// Whether a tap's outcome shows a change of the screen: a scene, a full-screen advertisement, a review or other
+/// Whether an entry of an outcome is a banner or a medium rectangle loading again, which they do by themselves as
+/// time passes, touched or not.
+bool isReloadOfView(const std::string& said) {
+    return said.find("\"kind\":\"ad\"") != std::string::npos && !isFullScreenAd(said) &&
+           said.find("\"action\":\"load\"") != std::string::npos;
+}
+
+/// Whether a tap's outcome shows a change of the screen: a scene, an advertisement shown or tapped, a review or other
 /// buttons. A panel that brings a banner or a medium rectangle shows in its buttons.
 bool changesScreen(const Outcome& tapped, const std::vector<std::string>& buttonsBefore) {
     const auto isChange = [](const std::string& said) {
-        return said.find("\"kind\":\"scene\"") != std::string::npos || isFullScreenAd(said) ||
+        const bool ad = said.find("\"kind\":\"ad\"") != std::string::npos && !isReloadOfView(said);
+        return ad || said.find("\"kind\":\"scene\"") != std::string::npos ||
                said.find("\"review\"") != std::string::npos;
     };
     return std::ranges::any_of(tapped.said, isChange) || tapped.buttons != buttonsBefore;
