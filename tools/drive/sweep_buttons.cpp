@@ -122,19 +122,36 @@ Outcome outcomeOf(Session& game, bool withOverlay) {
     return outcome;
 }
 
+/// Whether an entry of an outcome asks for an advertisement that covers the screen. A banner or a medium rectangle
+/// loads again by itself as time passes, whether or not anything was tapped.
+bool isFullScreenAd(const std::string& said) {
+    return said.find("\"kind\":\"ad\"") != std::string::npos &&
+           said.find("\"format\":\"banner\"") == std::string::npos &&
+           said.find("\"format\":\"mrec\"") == std::string::npos;
+}
+
+/// Whether an entry of an outcome is a banner or a medium rectangle loading again, which they do by themselves as
+/// time passes, touched or not.
+bool isReloadOfView(const std::string& said) {
+    return said.find("\"kind\":\"ad\"") != std::string::npos && !isFullScreenAd(said) &&
+           said.find("\"action\":\"load\"") != std::string::npos;
+}
+
 /// What a launch that nothing touches leaves as it was before, and what it loses by itself as long.
 struct Untouched {
     std::vector<std::string> buttons;
     std::vector<std::string> vanished;
 };
 
-/// Whether a tap's outcome shows a change of the screen: a scene, an advertisement, a review or other buttons, or a
-/// part of the screen taken away with its parts that stays when nothing is touched (a level or round built anew in
-/// place, under the same buttons). A stamp, a pop, a hop or a key takes away nothing that was there.
+/// Whether a tap's outcome shows a change of the screen: a scene, an advertisement shown or tapped, a review or other
+/// buttons (a panel that brings a banner or a medium rectangle shows in its buttons), or a part of the screen taken
+/// away with its parts that stays when nothing is touched (a level or round built anew in place, under the same
+/// buttons). A stamp, a pop, a hop or a key takes away nothing that was there.
 bool changesScreen(const Outcome& tapped, const Untouched& untouched) {
     const auto isChange = [](const std::string& said) {
-        return said.find("\"kind\":\"scene\"") != std::string::npos ||
-               said.find("\"kind\":\"ad\"") != std::string::npos || said.find("\"review\"") != std::string::npos;
+        const bool ad = said.find("\"kind\":\"ad\"") != std::string::npos && !isReloadOfView(said);
+        return ad || said.find("\"kind\":\"scene\"") != std::string::npos ||
+               said.find("\"review\"") != std::string::npos;
     };
     const bool rebuilt = std::ranges::any_of(tapped.vanished, [&untouched](const std::string& path) {
         return std::ranges::find(untouched.vanished, path) == untouched.vanished.end();
@@ -146,10 +163,7 @@ bool changesScreen(const Outcome& tapped, const Untouched& untouched) {
 /// banner or a medium rectangle as it opens stays, and the sweep counts those requests in its outcome.
 bool staysInScene(const Outcome& tapped) {
     const auto leaves = [](const std::string& said) {
-        const bool fullScreenAd = said.find("\"kind\":\"ad\"") != std::string::npos &&
-                                  said.find("\"format\":\"banner\"") == std::string::npos &&
-                                  said.find("\"format\":\"mrec\"") == std::string::npos;
-        return fullScreenAd || said.find("\"kind\":\"scene\"") != std::string::npos ||
+        return isFullScreenAd(said) || said.find("\"kind\":\"scene\"") != std::string::npos ||
                said.find("\"review\"") != std::string::npos;
     };
     return std::ranges::none_of(tapped.said, leaves);
@@ -543,6 +557,14 @@ std::string firstDifference(const Outcome& expected, const Outcome& got) {
     return found;
 }
 
+/// Whether two outcomes hold the same, whatever the order of what was said: two choices a second apart may fall on
+/// either side of what time brings (a banner that loads again), where a quick double tap falls before it.
+bool sameInAnyOrder(Outcome a, Outcome b) {
+    std::ranges::sort(a.said);
+    std::ranges::sort(b.said);
+    return a == b;
+}
+
 /// A button tapped once, as two choices, and twice at each gap. Tells whether every double tap did what it should.
 bool sweepButton(const Sweep& sweep, const std::string& button, const Untouched& before) {
     const auto once = tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
@@ -574,7 +596,7 @@ bool sweepButton(const Sweep& sweep, const std::string& button, const Untouched&
         });
         const std::string taps = fmt::format("twice, {} frames apart", gap);
         const bool asOne = twice && *twice == *once;
-        const bool asTwo = twice && apart && *twice == *apart;
+        const bool asTwo = twice && apart && sameInAnyOrder(*twice, *apart);
         const std::string why = !twice ? "the game failed" : asOne || asTwo ? "" : firstDifference(*once, *twice);
         printVerdict(sweep, taps, button, twice && why.empty(), why);
         passed = passed && twice && why.empty();
