@@ -198,6 +198,9 @@ TEST_F(VudadAzaror, AFlickAcrossACharacterFailsAndTheRetryBringsAHintBubble) {
 
 // Retry reloads the level after a short pause: a quick second tap in that pause is part of the same choice.
 TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
+    // An interstitial is due at once, so that a second reload would ask for one of its own.
+    remote("InterTimeVozazEredizFirstAds", "0");
+    remote("InterTimeVozazErediz", "0");
     const auto retry = [&](std::optional<int> gap) {
         startAt(3);
         down(atWorld(hand().object().position()));
@@ -214,10 +217,12 @@ TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
             tap(button);
         }
         wait(1.5);
-        return std::tuple(record.scenes(), record.placements("interstitial"), record.all("event").size());
+        // The revenue that an advertisement reports builds up over the launches, so its events are left out.
+        return std::tuple(record.scenes(), record.placements("interstitial"), record.events("_Start"));
     };
     const auto once = retry(std::nullopt);
     ASSERT_FALSE(std::get<0>(once).empty());
+    ASSERT_FALSE(std::get<1>(once).empty());
     for (const int gap : {1, 6, 15}) EXPECT_EQ(retry(gap), once) << gap;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/settings/settings.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "games/physics_puzzles/vudad_azaror/audio.hpp"
 #include "games/physics_puzzles/vudad_azaror/bubbles.hpp"
 #include "games/physics_puzzles/vudad_azaror/coins.hpp"
@@ -135,6 +136,9 @@ void Manager::LoadNextLevelWithRewardedVideo(const std::string&) {
 }
 
 void Manager::ReloadCurrentLevel() {
+    // The reload comes after a pause, and the fade that loads the scene after that: a quick second tap on Retry in
+    // the pause is part of this choice, not a second reload with an advertisement of its own.
+    ui::changeScreenFor(delayBeforeNextLevel);
     after(delayBeforeNextLevel, &Manager::ReloadScene);
 }
 
