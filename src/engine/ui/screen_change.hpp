@@ -24,7 +24,8 @@ void endScreenChange(ObjectArg owner);
 void changeScreenFor(double seconds, const Object* arriving = nullptr);
 
 /// The screen was built again in place, as a load would build it, where no load shows: for a while after, a press is
-/// taken by nothing that was there before, the button that did it included, as on a scene that a press brought.
+/// taken by no element of the interface, old or new, the button that did it included, as on a scene that a press
+/// brought; a finger on the game beside the interface is the game's at once.
 void renewScreen();
 
 /// Whether a change is in progress.

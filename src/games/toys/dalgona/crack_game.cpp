@@ -59,7 +59,7 @@ Routine CrackGame::boxActive(int shape) {
 
 void CrackGame::GenerateShape(int sahpeIndux) {
     // The new candy takes the old one's place with no scene load, where the press guard sees nothing: a quick second
-    // tap on the shelf is part of this choice, not another one, and the new candy takes a finger at once.
+    // tap on the shelf is part of this choice, not another one; the needle comes in well after the guard lets go.
     ui::renewScreen();
     SoundManager::Instance->PlayButtonClickSound();
     breaking_.stop();
