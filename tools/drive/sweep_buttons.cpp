@@ -42,9 +42,6 @@ constexpr std::size_t mostPairsAPanel = 6;
 /// How many taps deep the sweep goes from a first screen. No scene brings a new screen at the third tap today; the
 /// sweep looks there all the same, so that one that comes later is swept.
 constexpr int deepestOpening = 3;
-/// How many screens behind a full-screen advertisement the sweep takes in a scene: one skin unlocked stands for the
-/// others of its row.
-constexpr std::size_t mostBehindAdScreensAScene = 4;
 /// How long a scene is left alone for its round to end by itself (a timer that runs out), well short of the idle
 /// panel's 45 s.
 constexpr double untouchedRoundSeconds = 20;
@@ -799,39 +796,18 @@ bool asksForAdInScene(const Outcome& tapped) {
     return !leaves && !staysInScene(tapped);
 }
 
-/// A tap that may ask for a full-screen advertisement, and the row or panel that holds its button: for a button
-/// within another (a tile's lock), what holds that one.
-struct AdCandidate {
-    Sweep sweep;
-    std::string row;
-};
-
-std::string rowOf(const std::string& button, const std::vector<std::string>& buttons) {
-    std::string holder = button;
-    for (const std::string& other : buttons) {
-        if (button.starts_with(other + "/") && other.size() < holder.size()) holder = other;
-    }
-    return holder.substr(0, holder.rfind('/'));
-}
-
 /// Of the taps that asked for an advertisement and changed the buttons, those whose screens are swept. Taps that
 /// leave the same buttons in a scene lead to one screen: a locked tile and its lock, the continue offer of a game-over
-/// panel that any wrong tile brings, the same unlock in the first and the second level. And one button of a row
-/// stands for the others: one skin unlocked of a row of locked skins.
-std::vector<Sweep> chooseBehindAds(const std::vector<AdCandidate>& candidates, const std::filesystem::path& into) {
+/// panel that any wrong tile brings, the same unlock in the first and the second level.
+std::vector<Sweep> chooseBehindAds(const std::vector<Sweep>& candidates, const std::filesystem::path& into) {
     std::vector<Sweep> behind;
     std::set<std::pair<std::string, std::vector<std::string>>> reached;
-    std::set<std::pair<std::string, std::string>> rowsReached;
-    std::map<std::string, std::size_t> inScene;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
         const std::filesystem::path marks = into / fmt::format("asks-{}.json", index);
         if (!std::filesystem::exists(marks)) continue;
         std::ifstream in(marks);
-        const auto& [candidate, row] = candidates[index];
-        const bool newButtons =
-            reached.emplace(candidate.scene, Json::parse(in).get<std::vector<std::string>>()).second;
-        const bool newRow = rowsReached.emplace(candidate.scene, row).second;
-        if (newButtons && newRow && ++inScene[candidate.scene] <= mostBehindAdScreensAScene) {
+        const Sweep& candidate = candidates[index];
+        if (reached.emplace(candidate.scene, Json::parse(in).get<std::vector<std::string>>()).second) {
             behind.push_back(candidate);
         }
     }
@@ -844,7 +820,7 @@ std::vector<Sweep> chooseBehindAds(const std::vector<AdCandidate>& candidates, c
 Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::path& folder, int parallel,
                        const std::map<std::string, std::vector<std::string>>& firstScreens, Tally& tally) {
     std::vector<Job> jobs;
-    std::vector<AdCandidate> candidates;
+    std::vector<Sweep> candidates;
     const std::filesystem::path into = folder / "behind-ad";
     std::filesystem::create_directory(into);
     for (const auto& [screens, from] : swept) {
@@ -868,7 +844,7 @@ Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::
                 behind.tappedOn = sweep.stage;
                 behind.openers.push_back(button);
                 const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
-                candidates.push_back({behind, rowOf(button, listing.buttons)});
+                candidates.push_back(behind);
                 jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
                                     const auto once = tryTrial(
                                         sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
