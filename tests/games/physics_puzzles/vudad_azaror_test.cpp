@@ -201,7 +201,9 @@ TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
     // An interstitial is due at once, so that a second reload would ask for one of its own.
     remote("InterTimeVozazEredizFirstAds", "0");
     remote("InterTimeVozazErediz", "0");
-    const auto retry = [&](std::optional<int> gap) {
+    // A gap of frames, or none for one tap; `away` sends the game to the background within the pause before the
+    // reload, so that the pause, which runs on the game's time, outlasts any hold on the screen's own clock.
+    const auto retry = [&](std::optional<int> gap, bool away = false) {
         startAt(3);
         down(atWorld(hand().object().position()));
         move(atWorld(0, 4));
@@ -211,7 +213,16 @@ TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
         // Past the moment in which the panel's own arrival keeps presses off it.
         wait(1);
         record.clear();
-        if (gap) {
+        if (away) {
+            tap(button);
+            background();
+            wait(1);
+            foreground();
+            // Back in the game, a frame passes before a finger counts again, well within the pause.
+            frames(2);
+            land(button);
+            up();
+        } else if (gap) {
             fumble(*this, button, *gap);
         } else {
             tap(button);
@@ -224,6 +235,7 @@ TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
     ASSERT_FALSE(std::get<0>(once).empty());
     ASSERT_FALSE(std::get<1>(once).empty());
     for (const int gap : {1, 6, 15}) EXPECT_EQ(retry(gap), once) << gap;
+    EXPECT_EQ(retry(std::nullopt, true), once) << "sent away in the pause";
 }
 
 TEST_F(VudadAzaror, NoLevelEndsByItselfAndOnlyTheFirstIsWonStraight) {

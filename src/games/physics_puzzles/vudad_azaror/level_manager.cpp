@@ -136,17 +136,21 @@ void Manager::LoadNextLevelWithRewardedVideo(const std::string&) {
 }
 
 void Manager::ReloadCurrentLevel() {
-    // The reload comes after a pause, and the fade that loads the scene after that: a quick second tap on Retry in
-    // the pause is part of this choice, not a second reload with an advertisement of its own.
-    ui::changeScreenFor(delayBeforeNextLevel);
+    // The reload comes after a pause, and the fade that loads the scene after that: a second tap on Retry before the
+    // fade has begun is part of this choice, not a second reload with an advertisement of its own. The pause runs on
+    // the game's time, which stands still in the background, so the screen is held until the fade takes it over.
+    ui::beginScreenChange(object());
     after(delayBeforeNextLevel, &Manager::ReloadScene);
 }
 
 void Manager::ReloadScene() {
+    ui::beginScreenChange(object());
     GameManager::Instance->ShowInterStatialAds({.raw = "retry", .placement = analyticsName});
-    ThreadDispatcher::Enqueue([fader = VudadAzarorFadeSceneLoader::instance, scene = currentSceneIndex] {
-        if (fader) fader->LoadScene(scene);
-    });
+    ThreadDispatcher::Enqueue(
+        [fader = VudadAzarorFadeSceneLoader::instance, scene = currentSceneIndex, self = Ref<Object>(object())] {
+            if (fader) fader->LoadScene(scene);
+            ui::endScreenChange(self);
+        });
 }
 
 void Manager::InitHandSkin() {
