@@ -43,7 +43,7 @@ Harness::~Harness() {
 
 void Harness::launch() {
     quit();
-    LaunchOptions options = app::collection({.journal = journal, .scenario = scenario, .unattended = true});
+    LaunchOptions options = app::collection({.journal = journal, .scenario = scenario, .unattended = unattended});
     options.seed = seed_++;
     options.unixTime = unixTimeAtStart_ + time_;
     options.beforeFirstScene = [this, install = options.beforeFirstScene] {

@@ -97,6 +97,9 @@ public:
     /// While set, the time under a full-screen advertisement passes within one frame of the caller's, and the idle
     /// panel is tapped away as soon as it shows.
     bool ridesOutAds = true;
+    /// While set, a full-screen advertisement closes by itself, as for a player who watches it to its end; otherwise
+    /// only its close button ends it. It is read at each launch.
+    bool unattended = true;
     /// Runs at each launch before the first scene, for a test that brings scenes of its own.
     Action onLaunch;
 

@@ -99,7 +99,7 @@ private:
     void release(bool mayClick) {
         pressed_.tell(&PressHandler::onPointerUp, event_);
         const bool clicks = mayClick && clickTarget_ && event_.over && event_.over->isWithin(*clickTarget_);
-        if (clicks && takeClick()) {
+        if (clicks && takeClick(clickTarget_.get())) {
             clickTarget_->forEach<ClickHandler>([this](ClickHandler& handler) { handler.onPointerClick(event_); });
         }
         dragged_.tell(&DragHandler::onEndDrag, event_);

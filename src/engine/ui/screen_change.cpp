@@ -1,12 +1,14 @@
 #include "engine/ui/screen_change.hpp"
 
 #include "engine/core/clock.hpp"
+#include "engine/core/lifecycle.hpp"
 #include "engine/core/per_run.hpp"
 #include "engine/core/scene_state.hpp"
 #include "engine/input/claims.hpp"
 #include "engine/ui/detail/press_guard.hpp"
 #include "engine/ui/detail/touch_targets.hpp"
 #include "engine/ui/space.hpp"
+#include "engine/ui/top_layer.hpp"
 
 #include <algorithm>
 #include <array>
@@ -53,6 +55,31 @@ bool ownedChange() {
 
 bool changing() {
     return scenes::loadRequested() || ownedChange() || now() < guard->timedChangeEnds;
+}
+
+/// The object of the live layer that an element lies within, if any.
+const Object* layerOf(const Object* object) {
+    for (; object; object = object->parent()) {
+        bool live = false;
+        object->forEach<TopLayer>([&live](const TopLayer& layer) { live = live || layer.isLive(); });
+        if (live) return object;
+    }
+    return nullptr;
+}
+
+/// Whether the change in progress is held only by what lies beneath the layer that `target` lies within, while the
+/// game stands still: suspended under a cover (a full-screen advertisement), or with its time stopped (the exit panel,
+/// a panel that pauses play while the internet is away). Such a change waits on the game (a pause before a reload, a
+/// fade, a scene that loads only in a running frame), and the layer waits for the player: the layer takes the press.
+bool stalledBeneath(const Object* target) {
+    const bool suspended = lifecycle::cover() != nullptr;
+    if ((!suspended && clock::timeScale() != 0) || now() < guard->timedChangeEnds) return false;
+    const bool loading = scenes::loadRequested();
+    if (loading && !suspended) return false;
+    if (!ownedChange() && !loading) return false;
+    const Object* layer = layerOf(target);
+    return layer &&
+           std::ranges::none_of(guard->owners, [layer](const Ref<Object>& owner) { return owner->isWithin(*layer); });
 }
 
 void settleLater(double from) {
@@ -178,15 +205,16 @@ void watchScreen() {
 bool takesPress(const Object* target, Vec2 screenPoint) {
     if (!target) return true;
     refresh();
+    if (stalledBeneath(target)) return true;
     if (changing()) return false;
     if (!settling()) return true;
     return wasTopmostBefore(target, screenPoint);
 }
 
-bool takeClick() {
+bool takeClick(const Object* target) {
     refresh();
     // Two fingers that lift in one frame make one choice, as a brushed pair of buttons or a fumbled double tap does.
-    if (changing() || guard->clickedInFrame == clock::frame() + 1) return false;
+    if ((changing() && !stalledBeneath(target)) || guard->clickedInFrame == clock::frame() + 1) return false;
     guard->clickedInFrame = clock::frame() + 1;
     remember(nullptr);
     settleLater(now());

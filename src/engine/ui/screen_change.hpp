@@ -8,6 +8,10 @@
 /// so that a second tap lands on nothing that the first one put there. Presses on what stays put (a hop, a pop, a
 /// key) are all taken, however quick.
 ///
+/// While the game stands still (suspended under a cover, or with its time stopped), a press on a layer above it is
+/// taken when nothing within that layer holds the change: the game's own change waits on the game, and the layer on the
+/// player.
+///
 /// A scene load counts from its request until the new scene has started. The kit's panels and the shell's popups
 /// mark their own openings and closings; a handler whose effect comes later marks it here.
 namespace fb::ui {

@@ -1,3 +1,6 @@
+#include "engine/core/clock.hpp"
+#include "engine/core/lifecycle.hpp"
+#include "engine/core/scene_state.hpp"
 #include "games/physics_puzzles/vudad_azaror/arm.hpp"
 #include "games/physics_puzzles/vudad_azaror/audio.hpp"
 #include "games/physics_puzzles/vudad_azaror/coins.hpp"
@@ -236,6 +239,59 @@ TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
     ASSERT_FALSE(std::get<1>(once).empty());
     for (const int gap : {1, 6, 15}) EXPECT_EQ(retry(gap), once) << gap;
     EXPECT_EQ(retry(std::nullopt, true), once) << "sent away in the pause";
+}
+
+// The exit panel stops the game's time, and with it the pause before the reload and the fade: the hold that Retry puts
+// on the screen must not keep the panel's own answer off it, and once play goes on the level reloads once.
+TEST_F(VudadAzaror, TheExitPanelOpenedOnTheWayToTheReloadTakesItsAnswer) {
+    for (const int framesAfterRetry : {1, 20}) {
+        startAt(3);
+        down(atWorld(hand().object().position()));
+        move(atWorld(0, 4));
+        wait(0.3);
+        up();
+        const Spot button(waitFor("Retry"));
+        wait(1);
+        const int loadsBefore = scenes::entered();
+        tap(button);
+        // Within the pause, and then within the fade that follows it.
+        frames(framesAfterRetry);
+        back();
+        ASSERT_TRUE(shows("ExitPanal")) << framesAfterRetry;
+        ASSERT_EQ(clock::timeScale(), 0) << framesAfterRetry;
+        press("ExitNo", 2);
+        EXPECT_FALSE(shows("ExitPanal")) << framesAfterRetry;
+        waitForLoad();
+        wait(1);
+        EXPECT_EQ(scenes::entered(), loadsBefore + 1) << framesAfterRetry;
+        EXPECT_EQ(settings::getInt(keys::position), 3) << framesAfterRetry;
+    }
+}
+
+// A player who does not sit through an interstitial closes it by its button, while the game stands still beneath it:
+// the one that Retry asks for, and those of the advance after a win.
+TEST_F(VudadAzaror, TheInterstitialsOfRetryAndOfTheAdvanceCloseByTheirButton) {
+    remote("InterTimeVozazEredizFirstAds", "0");
+    remote("InterTimeVozazErediz", "0");
+    unattended = false;
+    for (const bool win : {false, true}) {
+        startAt(win ? 0 : 3);
+        if (win) {
+            ASSERT_EQ(play(), PlayResult::Won);
+        } else {
+            down(atWorld(hand().object().position()));
+            move(atWorld(0, 4));
+            wait(0.3);
+            up();
+            press("Retry");
+        }
+        ridesOutAds = false;
+        press("CloseAdvertisement", 5);
+        EXPECT_TRUE(waitUntil([] { return lifecycle::cover() == nullptr; }, 2)) << win;
+        ridesOutAds = true;
+        waitForLoad();
+        EXPECT_EQ(settings::getInt(keys::position), win ? 1 : 3);
+    }
 }
 
 TEST_F(VudadAzaror, NoLevelEndsByItselfAndOnlyTheFirstIsWonStraight) {
