@@ -7,6 +7,8 @@
 #include "drive/session.hpp"
 #include "drive/sweep_bursts.hpp"
 #include "drive/sweep_shell_panels.hpp"
+#include "engine/core/clock.hpp"
+#include "engine/core/lifecycle.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
@@ -166,6 +168,76 @@ bool staysInScene(const Outcome& tapped) {
     return std::ranges::none_of(tapped.said, leaves);
 }
 
+/// The remote values that set how long the interstitials of a game wait: the first one and those after it.
+constexpr const char* interstitialTimers[] = {"InterTimerVirevuvFirst",
+                                              "InterTimerVirevuv",
+                                              "InterTimeBulletFirst",
+                                              "InterTimeBullet",
+                                              "InterTimeVuzuVaDodevFirst",
+                                              "InterTimeVuzuVaDodev",
+                                              "InterTimeVozazEredizFirstAds",
+                                              "InterTimeVozazErediz",
+                                              "InterFirstAdFruitMerge",
+                                              "InterFruitMerge",
+                                              "InterTimeFigetPopitFirstAd",
+                                              "InterTimeFigetPopit",
+                                              "InterTimeDalGonaCandyFirstAd",
+                                              "InterTimeDalGonaCandy",
+                                              "DedivEridPuzlleFirstAd",
+                                              "DedivEridPuzlle",
+                                              "InterTimeNumberMergFirst",
+                                              "InterTimeNumberMerg",
+                                              "LoadingAdsTimeIfResetAllAdsTrueFirstAds",
+                                              "LoadingAdsTimeIfResetAllAdsTrue",
+                                              "InterTimeZorbFirstAd",
+                                              "InterTimeZorb",
+                                              "InterTimeEmojiPuzzleFirstAd",
+                                              "InterTimeEmojiPuzzle",
+                                              "InterTimerGridClearFirstAd",
+                                              "InterTimerGridClear",
+                                              "InterTimeSelection",
+                                              "ZozevAdu",
+                                              "TictacToe",
+                                              "CatchTheStick",
+                                              "BombDiffused",
+                                              "CutinHalf",
+                                              "BasketBall",
+                                              "Snooker",
+                                              "FindEmoji",
+                                              "PingBall",
+                                              "FlipCard",
+                                              "FindNumber",
+                                              "NumberSwipe",
+                                              "Chopit",
+                                              "teethGame",
+                                              "keyboard",
+                                              "GlassCrack",
+                                              "BlackBoard",
+                                              "LightingBlub",
+                                              "ReziZaredo",
+                                              "Screwtap",
+                                              "PianoGame",
+                                              "Speaker",
+                                              "CookieTap",
+                                              "HammerTap",
+                                              "InsectsKiller",
+                                              "Stamp",
+                                              "MirrorCleaning",
+                                              "BubbleUp",
+                                              "Gyroball",
+                                              "LeafRotate",
+                                              "PopitGame",
+                                              "NailTap",
+                                              "FigetSpinner",
+                                              "SteakerPeels",
+                                              "InterTimeHammer3d",
+                                              "InterTimerVizozEro",
+                                              "InterTimerPopit3d",
+                                              "InterTimeMiniGame",
+                                              "InterTimeToyGame",
+                                              "InterTimeBubbleShooter",
+                                              "InterTimeBubbleShooterFirstAds"};
+
 /// Which screen of a scene is swept.
 enum class Stage {
     /// As the scene opens.
@@ -273,6 +345,8 @@ struct Sweep {
     std::vector<std::string> behind;
     /// For `BehindAd`, the screen on which the last opener, the one that asks for the advertisement, is tapped.
     Stage tappedOn = Stage::First;
+    /// Every interstitial's timer starts at 0, so that each tap that may bring one does.
+    bool adsDue = false;
 };
 
 const char* nameOf(Stage stage) {
@@ -398,6 +472,9 @@ void reachBehindAd(Session& game, const Sweep& sweep) {
 class Trial {
 public:
     explicit Trial(const Sweep& sweep) : sweep_(sweep), game_(sweep.seed) {
+        if (sweep.adsDue) {
+            for (const char* timer : interstitialTimers) game_.remote(timer, "0");
+        }
         if (sweep.panel) {
             bringPanel(game_, *sweep.panel);
             waitUntilStill(game_);
@@ -460,6 +537,7 @@ public:
     }
 
     bool attempt(const Action& work) { return game_.attempt(work); }
+    Session& session() { return game_; }
 
     /// The pairs of buttons that share a panel, the nearest group above them, a few a panel. A shell's panel, swept
     /// once, has all its pairs taken, and every button within reach over it counts as its own: the advertisements that
@@ -920,6 +998,168 @@ bool sweepButtons(const Options& options) {
     std::filesystem::remove_all(folder);
     tally.passed += swept.passed;
     tally.failed += swept.failed;
+    return printTally(tally);
+}
+
+namespace {
+
+/// How long after the tap a full-screen advertisement may take to come (a fade or a pause first), how long a rewarded
+/// one may take to reward, how long a player waits for its close button and for the cover to go, and how long the game
+/// is watched running on.
+constexpr double adComesWithin = 6;
+constexpr double rewardWithin = 5;
+constexpr double closeWithin = 3;
+constexpr double coverGoesWithin = 5;
+constexpr double runOnSeconds = 2;
+
+enum class Close {
+    /// As soon as its button can be reached.
+    AtOnce,
+    /// Once it has rewarded.
+    AfterReward,
+};
+
+/// A tap on a button in an attended launch and, if it brings a full-screen advertisement, that advertisement closed by
+/// a touch on its own close button. Leaves in `marks` the advertisement's format and whether it closed, if one came.
+/// Tells whether all went well; a tap that brings no advertisement does.
+bool closesByItsButton(const Sweep& sweep, const std::string& button, Close when, const std::filesystem::path& marks) {
+    std::string format;
+    std::string why;
+    bool ran = false;
+    try {
+        Trial trial(sweep);
+        Session& game = trial.session();
+        ran = trial.attempt([&] {
+            // From here on, nobody closes an advertisement but the player.
+            game.service("interstitial", "stays_open");
+            game.service("rewarded", "stays_open");
+            trial.tapTogether({trial.spotOf(button)});
+            const auto shown = [&game] {
+                if (game.record.ads("rewarded") > 0) return "rewarded";
+                return game.record.ads("interstitial") > 0 ? "interstitial" : "";
+            };
+            const bool came = game.waitUntil(
+                [&] { return *shown() != '\0' && findObject("SampleAdvertisement") != nullptr; }, adComesWithin);
+            if (!came) return;
+            format = shown();
+            if (when == Close::AfterReward &&
+                !game.waitUntil([&] { return game.record.ads(format, "reward") > 0; }, rewardWithin)) {
+                why = "it never rewarded";
+                return;
+            }
+            Object* close = nullptr;
+            if (!game.waitUntil(
+                    [&] {
+                        close = findObject("CloseAdvertisement");
+                        return close && isReachable(*close);
+                    },
+                    closeWithin)) {
+                why = "its close button never came within reach";
+                return;
+            }
+            // As a player does: the finger lands once the button would take it, just after the cover came.
+            game.down(Spot(*close));
+            game.up();
+            if (!game.waitUntil([] { return findObject("SampleAdvertisement") == nullptr; }, closeWithin)) {
+                why = "its close button did not take the press";
+                return;
+            }
+            // What comes after it (a load, another advertisement) closes as in every other sweep.
+            game.service("interstitial", "fill");
+            game.service("rewarded", "fill");
+            if (!game.waitUntil([] { return lifecycle::cover() == nullptr; }, coverGoesWithin)) {
+                why = "the cover did not go";
+                return;
+            }
+            const std::uint64_t frame = clock::frame();
+            game.ridesOutAds = true;
+            game.wait(runOnSeconds);
+            if (clock::frame() <= frame) why = "the game stood still after it";
+        });
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    if (!ran && why.empty()) why = "the game failed";
+    if (format.empty() && why.empty()) return true;
+    const bool passed = why.empty();
+    std::ofstream(marks) << Json{{"format", format}, {"passed", passed}};
+    printVerdict(sweep, when == Close::AtOnce ? "ad closed at once" : "ad closed after its reward", button, passed,
+                 why);
+    return passed;
+}
+
+} // namespace
+
+bool sweepAds(const Options& options) {
+    std::vector<Sweep> sweeps = chosenSweeps(options);
+    for (Sweep& sweep : sweeps) sweep.adsDue = true;
+    std::string made = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
+    if (!mkdtemp(made.data())) throw std::runtime_error("cannot make a folder for the sweep");
+    const std::filesystem::path folder = made;
+
+    // The screens of the button sweep with `--opened`, but for those behind an advertisement.
+    Tally tally;
+    tally.failed = listScreens(sweeps, folder, options.jobs);
+    const std::map<std::string, std::vector<std::string>> firstScreens = firstScreensOf(sweeps, folder);
+    std::vector<Opened> screens{{sweeps, folder}};
+    for (Opened& deeper : deeperScreens(sweeps, folder, options.jobs, firstScreens, tally)) {
+        screens.push_back(std::move(deeper));
+    }
+
+    // Every button of every screen, as for the screens behind an advertisement: a tap in an attended launch, and the
+    // advertisement that it brings closed at once.
+    std::vector<Job> jobs;
+    std::vector<std::pair<Sweep, std::string>> taps;
+    for (const auto& [swept, from] : screens) {
+        for (std::size_t index = 0; index < swept.size(); ++index) {
+            const Sweep& sweep = swept[index];
+            const std::filesystem::path file = from / fmt::format("{}.json", index);
+            if (!std::filesystem::exists(file)) continue;
+            const Listing listing = readListing(file);
+            const auto found = firstScreens.find(sweep.scene);
+            const std::vector<std::string> first =
+                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
+            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
+            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
+            for (const std::string& button : listing.buttons) {
+                if (!isFirst && !sweep.panel && std::ranges::find(first, button) != first.end()) continue;
+                const std::filesystem::path marks = folder / fmt::format("ad-{}.json", taps.size());
+                taps.emplace_back(sweep, button);
+                jobs.push_back(
+                    {[sweep, button, marks] { return closesByItsButton(sweep, button, Close::AtOnce, marks); },
+                     [sweep, button](const std::string& cause) {
+                         printVerdict(sweep, "ad closed at once", button, false, cause);
+                     }});
+            }
+        }
+    }
+    tally.failed += runJobs(jobs, options.jobs).failed;
+
+    // A rewarded one also once it has rewarded.
+    std::vector<Job> afterReward;
+    for (std::size_t index = 0; index < taps.size(); ++index) {
+        const std::filesystem::path marks = folder / fmt::format("ad-{}.json", index);
+        if (!std::filesystem::exists(marks)) continue;
+        std::ifstream in(marks);
+        const Json mark = Json::parse(in);
+        if (mark.at("passed").get<bool>()) ++tally.passed;
+        if (mark.at("format") != "rewarded") continue;
+        const auto& [sweep, button] = taps[index];
+        const std::filesystem::path again = folder / fmt::format("rewarded-{}.json", index);
+        afterReward.push_back({[sweep, button, again] {
+                                   if (closesByItsButton(sweep, button, Close::AfterReward, again)) {
+                                       return std::filesystem::exists(again);
+                                   }
+                                   return false;
+                               },
+                               [sweep, button](const std::string& cause) {
+                                   printVerdict(sweep, "ad closed after its reward", button, false, cause);
+                               }});
+    }
+    const Tally rewarded = runJobs(afterReward, options.jobs);
+    std::filesystem::remove_all(folder);
+    tally.passed += rewarded.passed;
+    tally.failed += rewarded.failed;
     return printTally(tally);
 }
 
