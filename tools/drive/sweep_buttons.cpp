@@ -1088,6 +1088,43 @@ bool closesByItsButton(const Sweep& sweep, const std::string& button, Close when
     return passed;
 }
 
+/// A round played through by the scene's player, in an attended launch, with every full-screen advertisement that it
+/// brings (the one after a win, before the next level) closed by its button as soon as that would take the press.
+/// Tells whether all went well; a round that brings no advertisement does.
+bool roundClosesItsAds(const Sweep& sweep, const std::filesystem::path& marks) {
+    Session game(sweep.seed);
+    for (const char* timer : interstitialTimers) game.remote(timer, "0");
+    std::string why;
+    int shown = 0;
+    const bool ran = game.attempt([&] {
+        Round{sweep.scene, sweep.level}.launch(game);
+        game.wait(settleSeconds);
+        game.service("interstitial", "stays_open");
+        game.service("rewarded", "stays_open");
+        game.record.clear();
+        game.closesAdsByButton = true;
+        const bool played = game.playOneRound() != PlayResult::Failed;
+        if (played) waitUntilStill(game);
+        shown = game.record.ads("interstitial") + game.record.ads("rewarded");
+        const int closed = game.record.ads("interstitial", "close") + game.record.ads("rewarded", "close");
+        if (!played) {
+            why = "the round was not played through";
+        } else if (closed < shown || lifecycle::cover()) {
+            why = fmt::format("{} of {} advertisements closed", closed, shown);
+        } else {
+            const std::uint64_t frame = clock::frame();
+            game.wait(runOnSeconds);
+            if (clock::frame() <= frame) why = "the game stood still after them";
+        }
+    });
+    if (!ran && why.empty()) why = "the game failed";
+    if (shown == 0 && why.empty()) return true;
+    const bool passed = why.empty();
+    std::ofstream(marks) << Json{{"passed", passed}};
+    printVerdict(sweep, fmt::format("round, {} ads closed by their button", shown), "", passed, why);
+    return passed;
+}
+
 } // namespace
 
 bool sweepAds(const Options& options) {
@@ -1133,7 +1170,21 @@ bool sweepAds(const Options& options) {
             }
         }
     }
+    // And the rounds that the scenes' players play, whose advertisements come after their last touch.
+    for (std::size_t index = 0; index < sweeps.size(); ++index) {
+        const Sweep& sweep = sweeps[index];
+        if (sweep.stage != Stage::Result) continue;
+        const std::filesystem::path marks = folder / fmt::format("round-{}.json", index);
+        jobs.push_back({[sweep, marks] { return roundClosesItsAds(sweep, marks); },
+                        [sweep](const std::string& cause) { printVerdict(sweep, "round", "", false, cause); }});
+    }
     tally.failed += runJobs(jobs, options.jobs).failed;
+    for (std::size_t index = 0; index < sweeps.size(); ++index) {
+        const std::filesystem::path marks = folder / fmt::format("round-{}.json", index);
+        if (!std::filesystem::exists(marks)) continue;
+        std::ifstream in(marks);
+        if (Json::parse(in).at("passed").get<bool>()) ++tally.passed;
+    }
 
     // A rewarded one also once it has rewarded.
     std::vector<Job> afterReward;
