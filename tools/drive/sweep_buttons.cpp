@@ -1019,6 +1019,35 @@ enum class Close {
     AfterReward,
 };
 
+/// Closes the full-screen advertisement on the screen by a touch on its button, as a player does, and watches the game
+/// run on. Tells what went wrong, if anything.
+std::string closeByItsButton(Session& game, const std::string& format, Close when) {
+    if (when == Close::AfterReward &&
+        !game.waitUntil([&] { return game.record.ads(format, "reward") > 0; }, rewardWithin)) {
+        return "it never rewarded";
+    }
+    Object* close = nullptr;
+    const auto reached = [&close] {
+        close = findObject("CloseAdvertisement");
+        return close && isReachable(*close);
+    };
+    if (!game.waitUntil(reached, closeWithin)) return "its close button never came within reach";
+    // The finger lands once the button would take it, just after the cover came.
+    game.down(Spot(*close));
+    game.up();
+    if (!game.waitUntil([] { return findObject("SampleAdvertisement") == nullptr; }, closeWithin)) {
+        return "its close button did not take the press";
+    }
+    // What comes after it (a load, another advertisement) closes as in every other sweep.
+    game.service("interstitial", "fill");
+    game.service("rewarded", "fill");
+    if (!game.waitUntil([] { return lifecycle::cover() == nullptr; }, coverGoesWithin)) return "the cover did not go";
+    const std::uint64_t frame = clock::frame();
+    game.ridesOutAds = true;
+    game.wait(runOnSeconds);
+    return clock::frame() > frame ? "" : "the game stood still after it";
+}
+
 /// A tap on a button in an attended launch and, if it brings a full-screen advertisement, that advertisement closed by
 /// a touch on its own close button. Leaves in `marks` the advertisement's format and whether it closed, if one came.
 /// Tells whether all went well; a tap that brings no advertisement does.
@@ -1031,8 +1060,8 @@ bool closesByItsButton(const Sweep& sweep, const std::string& button, Close when
         Session& game = trial.session();
         ran = trial.attempt([&] {
             // From here on, nobody closes an advertisement but the player.
-            game.service("interstitial", "stays_open");
-            game.service("rewarded", "stays_open");
+            game.service("interstitial", "stay_open");
+            game.service("rewarded", "stay_open");
             trial.tapTogether({trial.spotOf(button)});
             const auto shown = [&game] {
                 if (game.record.ads("rewarded") > 0) return "rewarded";
@@ -1042,39 +1071,7 @@ bool closesByItsButton(const Sweep& sweep, const std::string& button, Close when
                 [&] { return *shown() != '\0' && findObject("SampleAdvertisement") != nullptr; }, adComesWithin);
             if (!came) return;
             format = shown();
-            if (when == Close::AfterReward &&
-                !game.waitUntil([&] { return game.record.ads(format, "reward") > 0; }, rewardWithin)) {
-                why = "it never rewarded";
-                return;
-            }
-            Object* close = nullptr;
-            if (!game.waitUntil(
-                    [&] {
-                        close = findObject("CloseAdvertisement");
-                        return close && isReachable(*close);
-                    },
-                    closeWithin)) {
-                why = "its close button never came within reach";
-                return;
-            }
-            // As a player does: the finger lands once the button would take it, just after the cover came.
-            game.down(Spot(*close));
-            game.up();
-            if (!game.waitUntil([] { return findObject("SampleAdvertisement") == nullptr; }, closeWithin)) {
-                why = "its close button did not take the press";
-                return;
-            }
-            // What comes after it (a load, another advertisement) closes as in every other sweep.
-            game.service("interstitial", "fill");
-            game.service("rewarded", "fill");
-            if (!game.waitUntil([] { return lifecycle::cover() == nullptr; }, coverGoesWithin)) {
-                why = "the cover did not go";
-                return;
-            }
-            const std::uint64_t frame = clock::frame();
-            game.ridesOutAds = true;
-            game.wait(runOnSeconds);
-            if (clock::frame() <= frame) why = "the game stood still after it";
+            why = closeByItsButton(game, format, when);
         });
     } catch (const std::exception& error) {
         why = error.what();
@@ -1099,8 +1096,8 @@ bool roundClosesItsAds(const Sweep& sweep, const std::filesystem::path& marks) {
     const bool ran = game.attempt([&] {
         Round{sweep.scene, sweep.level}.launch(game);
         game.wait(settleSeconds);
-        game.service("interstitial", "stays_open");
-        game.service("rewarded", "stays_open");
+        game.service("interstitial", "stay_open");
+        game.service("rewarded", "stay_open");
         game.record.clear();
         game.closesAdsByButton = true;
         const bool played = game.playOneRound() != PlayResult::Failed;
@@ -1127,6 +1124,63 @@ bool roundClosesItsAds(const Sweep& sweep, const std::filesystem::path& marks) {
 
 } // namespace
 
+namespace {
+
+using Tap = std::pair<Sweep, std::string>;
+
+/// Every button of every screen but those that a scene's first screen shows, which are tapped there only.
+std::vector<Tap> tapsOf(const std::vector<Opened>& screens,
+                        const std::map<std::string, std::vector<std::string>>& firstScreens) {
+    std::vector<Tap> taps;
+    for (const auto& [swept, from] : screens) {
+        for (std::size_t index = 0; index < swept.size(); ++index) {
+            const Sweep& sweep = swept[index];
+            const std::filesystem::path file = from / fmt::format("{}.json", index);
+            if (!std::filesystem::exists(file)) continue;
+            const Listing listing = readListing(file);
+            const auto found = firstScreens.find(sweep.scene);
+            const std::vector<std::string> first =
+                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
+            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
+            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
+            for (const std::string& button : listing.buttons) {
+                if (!isFirst && !sweep.panel && std::ranges::find(first, button) != first.end()) continue;
+                taps.emplace_back(sweep, button);
+            }
+        }
+    }
+    return taps;
+}
+
+/// The marks that a run left, if it left one.
+std::optional<Json> readMarks(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    std::ifstream in(file);
+    return Json::parse(in);
+}
+
+/// The rewarded advertisements among the taps, each closed again in a launch of its own once it has rewarded.
+Tally closeAfterRewards(const std::vector<Tap>& taps, const std::filesystem::path& folder, int parallel) {
+    std::vector<Job> jobs;
+    for (std::size_t index = 0; index < taps.size(); ++index) {
+        const std::optional<Json> marks = readMarks(folder / fmt::format("ad-{}.json", index));
+        if (!marks || marks->at("format") != "rewarded") continue;
+        const auto& [sweep, button] = taps[index];
+        const std::filesystem::path again = folder / fmt::format("rewarded-{}.json", index);
+        jobs.push_back({[sweep, button, again] {
+                            // The same launch brings the same advertisement; one that does not come fails.
+                            return closesByItsButton(sweep, button, Close::AfterReward, again) &&
+                                   std::filesystem::exists(again);
+                        },
+                        [sweep, button](const std::string& cause) {
+                            printVerdict(sweep, "ad closed after its reward", button, false, cause);
+                        }});
+    }
+    return runJobs(jobs, parallel);
+}
+
+} // namespace
+
 bool sweepAds(const Options& options) {
     std::vector<Sweep> sweeps = chosenSweeps(options);
     for (Sweep& sweep : sweeps) sweep.adsDue = true;
@@ -1143,71 +1197,34 @@ bool sweepAds(const Options& options) {
         screens.push_back(std::move(deeper));
     }
 
-    // Every button of every screen, as for the screens behind an advertisement: a tap in an attended launch, and the
-    // advertisement that it brings closed at once.
+    // Each tap in an attended launch, and the advertisement that it brings closed at once; and the rounds that the
+    // scenes' players play, whose advertisements come after their last touch.
+    const std::vector<Tap> taps = tapsOf(screens, firstScreens);
     std::vector<Job> jobs;
-    std::vector<std::pair<Sweep, std::string>> taps;
-    for (const auto& [swept, from] : screens) {
-        for (std::size_t index = 0; index < swept.size(); ++index) {
-            const Sweep& sweep = swept[index];
-            const std::filesystem::path file = from / fmt::format("{}.json", index);
-            if (!std::filesystem::exists(file)) continue;
-            const Listing listing = readListing(file);
-            const auto found = firstScreens.find(sweep.scene);
-            const std::vector<std::string> first =
-                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
-            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
-            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
-            for (const std::string& button : listing.buttons) {
-                if (!isFirst && !sweep.panel && std::ranges::find(first, button) != first.end()) continue;
-                const std::filesystem::path marks = folder / fmt::format("ad-{}.json", taps.size());
-                taps.emplace_back(sweep, button);
-                jobs.push_back(
-                    {[sweep, button, marks] { return closesByItsButton(sweep, button, Close::AtOnce, marks); },
-                     [sweep, button](const std::string& cause) {
-                         printVerdict(sweep, "ad closed at once", button, false, cause);
-                     }});
-            }
-        }
+    std::vector<std::filesystem::path> marks;
+    for (const auto& [sweep, button] : taps) {
+        const std::filesystem::path file = folder / fmt::format("ad-{}.json", marks.size());
+        marks.push_back(file);
+        jobs.push_back({[sweep, button, file] { return closesByItsButton(sweep, button, Close::AtOnce, file); },
+                        [sweep, button](const std::string& cause) {
+                            printVerdict(sweep, "ad closed at once", button, false, cause);
+                        }});
     }
-    // And the rounds that the scenes' players play, whose advertisements come after their last touch.
-    for (std::size_t index = 0; index < sweeps.size(); ++index) {
-        const Sweep& sweep = sweeps[index];
+    for (const Sweep& sweep : sweeps) {
         if (sweep.stage != Stage::Result) continue;
-        const std::filesystem::path marks = folder / fmt::format("round-{}.json", index);
-        jobs.push_back({[sweep, marks] { return roundClosesItsAds(sweep, marks); },
+        const std::filesystem::path file = folder / fmt::format("round-{}.json", marks.size());
+        marks.push_back(file);
+        jobs.push_back({[sweep, file] { return roundClosesItsAds(sweep, file); },
                         [sweep](const std::string& cause) { printVerdict(sweep, "round", "", false, cause); }});
     }
     tally.failed += runJobs(jobs, options.jobs).failed;
-    for (std::size_t index = 0; index < sweeps.size(); ++index) {
-        const std::filesystem::path marks = folder / fmt::format("round-{}.json", index);
-        if (!std::filesystem::exists(marks)) continue;
-        std::ifstream in(marks);
-        if (Json::parse(in).at("passed").get<bool>()) ++tally.passed;
+    // A tap or a round that brought no advertisement is no run of this sweep.
+    for (const std::filesystem::path& file : marks) {
+        const std::optional<Json> left = readMarks(file);
+        if (left && left->at("passed").get<bool>()) ++tally.passed;
     }
 
-    // A rewarded one also once it has rewarded.
-    std::vector<Job> afterReward;
-    for (std::size_t index = 0; index < taps.size(); ++index) {
-        const std::filesystem::path marks = folder / fmt::format("ad-{}.json", index);
-        if (!std::filesystem::exists(marks)) continue;
-        std::ifstream in(marks);
-        const Json mark = Json::parse(in);
-        if (mark.at("passed").get<bool>()) ++tally.passed;
-        if (mark.at("format") != "rewarded") continue;
-        const auto& [sweep, button] = taps[index];
-        const std::filesystem::path again = folder / fmt::format("rewarded-{}.json", index);
-        afterReward.push_back({[sweep, button, again] {
-                                   if (closesByItsButton(sweep, button, Close::AfterReward, again)) {
-                                       return std::filesystem::exists(again);
-                                   }
-                                   return false;
-                               },
-                               [sweep, button](const std::string& cause) {
-                                   printVerdict(sweep, "ad closed after its reward", button, false, cause);
-                               }});
-    }
-    const Tally rewarded = runJobs(afterReward, options.jobs);
+    const Tally rewarded = closeAfterRewards(taps, folder, options.jobs);
     std::filesystem::remove_all(folder);
     tally.passed += rewarded.passed;
     tally.failed += rewarded.failed;

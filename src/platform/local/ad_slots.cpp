@@ -26,7 +26,7 @@ public:
 
         const bool closesEarly = source.scripted("close_early");
         // A test may ask an unattended launch to leave its advertisements to their close buttons from some moment on.
-        const bool unattended = source.backstage->options.unattended && !source.scripted("stays_open");
+        const bool unattended = source.backstage->options.unattended && !source.scripted("stay_open");
         if (rewards && !closesEarly) {
             source.backstage->courier.post(unattended ? unattendedShowTime : rewardAfter,
                                            [self = shared_from_this()] { self->reward(); });

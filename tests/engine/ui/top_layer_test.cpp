@@ -93,7 +93,9 @@ TEST_F(LayerTest, ACoverThatAClickBringsAtOnceTakesTheClickOnItsButton) {
         cover.setActive(true);
         lifecycle::suspendUnder(cover);
     });
-    const Vec2 unlockAt = ui::visibleRect(unlock.object())->centre();
+    const std::optional<Rect> shown = ui::visibleRect(unlock.object());
+    if (!shown) FAIL() << "the button is not on the screen";
+    const Vec2 unlockAt = shown->centre();
     for (int round = 0; round < 2; ++round) {
         tap(unlockAt);
         ASSERT_EQ(lifecycle::cover(), &cover) << round;
