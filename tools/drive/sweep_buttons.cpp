@@ -1118,7 +1118,7 @@ bool roundClosesItsAds(const Sweep& sweep, const std::filesystem::path& marks) {
     if (shown == 0 && why.empty()) return true;
     const bool passed = why.empty();
     std::ofstream(marks) << Json{{"passed", passed}};
-    printVerdict(sweep, fmt::format("round, {} ads closed by their button", shown), "", passed, why);
+    printVerdict(sweep, "round, its ads closed by their button", "", passed, why);
     return passed;
 }
 
@@ -1179,6 +1179,54 @@ Tally closeAfterRewards(const std::vector<Tap>& taps, const std::filesystem::pat
     return runJobs(jobs, parallel);
 }
 
+/// A tap on a button and, if it begins a change of the screen (a load, a fade, a pause before a reload), Back in the
+/// next frame: the exit panel that it brings must take its "Keep playing" and go, and the game run on. Leaves in
+/// `marks` whether it did, if Back brought the panel. Tells whether all went well; a tap that changes nothing does.
+bool backInChangeIsAnswered(const Sweep& sweep, const std::string& button, const std::filesystem::path& marks) {
+    std::string why;
+    bool asked = false;
+    bool ran = false;
+    try {
+        Trial trial(sweep);
+        Session& game = trial.session();
+        ran = trial.attempt([&] {
+            trial.tapTogether({trial.spotOf(button)});
+            if (!ui::screenChanging() || lifecycle::cover()) return;
+            game.back();
+            game.frames();
+            if (!game.shows("ExitPanal")) return;
+            asked = true;
+            Object* answer = nullptr;
+            const auto reached = [&answer] {
+                answer = findObject("ExitNo");
+                return answer && isReachable(*answer);
+            };
+            if (!game.waitUntil(reached, closeWithin)) {
+                why = "its \"Keep playing\" never came within reach";
+                return;
+            }
+            game.down(Spot(*answer));
+            game.up();
+            if (!game.waitUntil([&game] { return !game.shows("ExitPanal"); }, closeWithin)) {
+                why = "its \"Keep playing\" did not take the press";
+                return;
+            }
+            const std::uint64_t frame = clock::frame();
+            game.ridesOutAds = true;
+            game.wait(runOnSeconds);
+            if (clock::frame() <= frame) why = "the game stood still after it";
+        });
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    if (!ran && why.empty()) why = "the game failed";
+    if (!asked && why.empty()) return true;
+    const bool passed = why.empty();
+    std::ofstream(marks) << Json{{"passed", passed}};
+    printVerdict(sweep, "back during its change", button, passed, why);
+    return passed;
+}
+
 } // namespace
 
 bool sweepAds(const Options& options) {
@@ -1208,6 +1256,15 @@ bool sweepAds(const Options& options) {
         jobs.push_back({[sweep, button, file] { return closesByItsButton(sweep, button, Close::AtOnce, file); },
                         [sweep, button](const std::string& cause) {
                             printVerdict(sweep, "ad closed at once", button, false, cause);
+                        }});
+    }
+    // And Back in the change of the screen that a tap begins.
+    for (const auto& [sweep, button] : taps) {
+        const std::filesystem::path file = folder / fmt::format("back-{}.json", marks.size());
+        marks.push_back(file);
+        jobs.push_back({[sweep, button, file] { return backInChangeIsAnswered(sweep, button, file); },
+                        [sweep, button](const std::string& cause) {
+                            printVerdict(sweep, "back during its change", button, false, cause);
                         }});
     }
     for (const Sweep& sweep : sweeps) {
