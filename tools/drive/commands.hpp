@@ -33,5 +33,6 @@ bool gallery(const Options& options);
 bool bench(const Options& options);
 bool sweepLayers(const Options& options);
 bool sweepButtons(const Options& options);
+bool sweepAds(const Options& options);
 
 } // namespace fb::drive

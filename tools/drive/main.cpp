@@ -49,6 +49,10 @@ void describeCommands(CLI::App& commandLine, Options& options, Command& chosen) 
     sub->add_option("SCENE", options.scene, "A scene, or all")->required();
     sub->add_flag("--opened", options.opened, "Also sweep what a tap on a first screen's button opens in the scene");
 
+    sub = add("sweep-ads", sweepAds,
+              "Close every full-screen advertisement that a tap on a swept screen brings by its own button");
+    sub->add_option("SCENE", options.scene, "A scene, or all")->required();
+
     sub = add("bench", bench, "Time the scenes, one at a time, while their players play");
     sub->add_option("SCENE", options.scene, "Only this scene");
     sub->add_option("--level", options.level, "At this level, counted from 1")->check(CLI::PositiveNumber);

@@ -2,6 +2,8 @@
 
 #include "app/launch.hpp"
 #include "drive/output.hpp"
+#include "engine/input/feed.hpp"
+#include "engine/ui/screen_change.hpp"
 #include "shell/flow/scene_names.hpp"
 
 #include <unistd.h>
@@ -55,7 +57,22 @@ void Session::runFrame(Application& application, double seconds) {
         alarm(watchdogSeconds);
         nextWatchdogReset_ = time() + 1;
     }
+    if (closesAdsByButton) closeAdByButton();
     advance(application, seconds);
+}
+
+void Session::closeAdByButton() {
+    // A finger of its own, which no scripted player uses.
+    constexpr int finger = 9;
+    if (std::exchange(pressingClose_, false)) {
+        input::feed::fingerUp(finger);
+        ++adsClosedByButton;
+        return;
+    }
+    Object* close = findObject("CloseAdvertisement");
+    if (!close || !isReachable(*close) || !ui::takesPressAt(Spot(*close).point)) return;
+    input::feed::fingerDown(finger, Spot(*close).point);
+    pressingClose_ = true;
 }
 
 void Round::launch(Harness& game) const {

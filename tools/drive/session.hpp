@@ -17,13 +17,21 @@ public:
     /// Runs the active scene's player.
     PlayResult playOneRound();
 
+    /// While set, a full-screen advertisement is closed by a touch on its close button as soon as that button would
+    /// take it, as by a player who does not sit through it; `adsClosedByButton` counts those touches.
+    bool closesAdsByButton = false;
+    int adsClosedByButton = 0;
+
 protected:
     void runFrame(Application& application, double seconds) override;
     /// The frame itself, for a subclass to time or to photograph.
     virtual void advance(Application& application, double seconds) { application.frame(seconds); }
 
 private:
+    void closeAdByButton();
+
     std::optional<double> playerDeadline_;
+    bool pressingClose_ = false;
     double nextWatchdogReset_ = 0;
 };
 

@@ -36,8 +36,10 @@ struct Guard {
     double touchedAt = -1;
     double changeBeganAt = -1;
     bool wasChanging = false;
-    /// The frame of the latest click, plus one: no frame has had one yet.
+    /// The frame of the latest click, plus one: no frame has had one yet. The game's frames stand still while it is
+    /// suspended, so the real time of the click tells that frame from the frames of the cover that it brought.
     std::uint64_t clickedInFrame = 0;
+    double clickedAt = -1;
 };
 
 PerRun<Guard> guard;
@@ -214,8 +216,10 @@ bool takesPress(const Object* target, Vec2 screenPoint) {
 bool takeClick(const Object* target) {
     refresh();
     // Two fingers that lift in one frame make one choice, as a brushed pair of buttons or a fumbled double tap does.
-    if ((changing() && !stalledBeneath(target)) || guard->clickedInFrame == clock::frame() + 1) return false;
+    const bool sameFrame = guard->clickedInFrame == clock::frame() + 1 && guard->clickedAt == now();
+    if ((changing() && !stalledBeneath(target)) || sameFrame) return false;
     guard->clickedInFrame = clock::frame() + 1;
+    guard->clickedAt = now();
     remember(nullptr);
     settleLater(now());
     return true;

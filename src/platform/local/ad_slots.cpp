@@ -25,7 +25,8 @@ public:
         events.paid();
 
         const bool closesEarly = source.scripted("close_early");
-        const bool unattended = source.backstage->options.unattended;
+        // A test may ask an unattended launch to leave its advertisements to their close buttons from some moment on.
+        const bool unattended = source.backstage->options.unattended && !source.scripted("stay_open");
         if (rewards && !closesEarly) {
             source.backstage->courier.post(unattended ? unattendedShowTime : rewardAfter,
                                            [self = shared_from_this()] { self->reward(); });

@@ -27,7 +27,7 @@ std::string asRemoteText(const nlohmann::ordered_json& value) {
 } // namespace
 
 const std::vector<Scenario::Switch>& Scenario::switches() {
-    static const std::vector<std::string_view> adOutcomes{"fill", "no_fill", "show_fails", "close_early"};
+    static const std::vector<std::string_view> adOutcomes{"fill", "no_fill", "show_fails", "close_early", "stay_open"};
     static const std::vector<Switch> all{
         {"internet", {"on", "off"}},
         {"firebase", {"ok", "unavailable", "silent"}},

@@ -1,3 +1,4 @@
+#include "engine/core/lifecycle.hpp"
 #include "engine/input/claims.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/ui/screen_change.hpp"
@@ -79,6 +80,31 @@ TEST_F(LayerTest, ATouchThatBeginsOnALayerIsNeverTheGamesFromPressToLift) {
     EXPECT_EQ(input::allTouches().size(), 1);
     EXPECT_TRUE(input::touches().empty() && !input::pointer());
     up();
+}
+
+// A click that puts a cover over the game at once (a rewarded advertisement that a tap asks for) leaves the game's
+// frames standing at the frame of that click, for as long as the cover stays: the cover's own button takes its click
+// all the same, and the next, once the cover has gone.
+TEST_F(LayerTest, ACoverThatAClickBringsAtOnceTakesTheClickOnItsButton) {
+    Object& cover = addLayer(fillParent(), false);
+    cover.getInChildren<Button>()->onClick([&cover] { cover.setActive(false); });
+    Button& unlock = button(canvas, "Unlock", {.at = {0, 600}, .size = {200, 200}});
+    unlock.onClick([&cover] {
+        cover.setActive(true);
+        lifecycle::suspendUnder(cover);
+    });
+    const std::optional<Rect> shown = ui::visibleRect(unlock.object());
+    if (!shown) FAIL() << "the button is not on the screen";
+    const Vec2 unlockAt = shown->centre();
+    for (int round = 0; round < 2; ++round) {
+        tap(unlockAt);
+        ASSERT_EQ(lifecycle::cover(), &cover) << round;
+        wait(1);
+        tap(middle);
+        EXPECT_EQ(lifecycle::cover(), nullptr) << round;
+        EXPECT_THAT(told(), ElementsAre("Unlock", "ok")) << round;
+        wait(1);
+    }
 }
 
 TEST_F(LayerTest, AFingerHeldOnTheGameIsCancelledOnceWhenALayerComes) {
