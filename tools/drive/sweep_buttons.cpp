@@ -892,6 +892,30 @@ std::vector<Sweep> chooseBehindAds(const std::vector<Sweep>& candidates, const s
     return behind;
 }
 
+/// Visits each button of each listed screen with the screen's listing, but a button of a scene's first screen there
+/// only (a shell panel's buttons are all its own), and a screen left alone only where its buttons changed.
+template <class Visit>
+void forEachListedButton(const std::vector<Opened>& screens,
+                         const std::map<std::string, std::vector<std::string>>& firstScreens, Visit visit) {
+    for (const auto& [swept, from] : screens) {
+        for (std::size_t index = 0; index < swept.size(); ++index) {
+            const Sweep& sweep = swept[index];
+            const std::filesystem::path file = from / fmt::format("{}.json", index);
+            if (!std::filesystem::exists(file)) continue;
+            const Listing listing = readListing(file);
+            const auto found = firstScreens.find(sweep.scene);
+            const std::vector<std::string> first =
+                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
+            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
+            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
+            for (const std::string& button : listing.buttons) {
+                if (!isFirst && !sweep.panel && std::ranges::find(first, button) != first.end()) continue;
+                visit(sweep, listing, button);
+            }
+        }
+    }
+}
+
 /// The screens that a tap on a button of a swept screen leaves once the full-screen advertisement that it asked for
 /// has closed, where the scene stays and the buttons differ from those of a launch left untouched as long; and the
 /// folder of their listings. A button of the scene's first screen is tried there only.
@@ -901,40 +925,26 @@ Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::
     std::vector<Sweep> candidates;
     const std::filesystem::path into = folder / "behind-ad";
     std::filesystem::create_directory(into);
-    for (const auto& [screens, from] : swept) {
-        for (std::size_t index = 0; index < screens.size(); ++index) {
-            const Sweep& sweep = screens[index];
-            const std::filesystem::path file = from / fmt::format("{}.json", index);
-            if (!std::filesystem::exists(file)) continue;
-            const Listing listing = readListing(file);
-            const auto found = firstScreens.find(sweep.scene);
-            const std::vector<std::string> first =
-                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
-            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
+    forEachListedButton(
+        swept, firstScreens, [&](const Sweep& sweep, const Listing& listing, const std::string& button) {
             // A shell panel's launch brings the panel itself, not a screen behind an advertisement.
-            if (sweep.panel) continue;
-            // A screen left alone is swept only where its buttons changed.
-            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
-            for (const std::string& button : listing.buttons) {
-                if (!isFirst && std::ranges::find(first, button) != first.end()) continue;
-                Sweep behind = sweep;
-                behind.stage = Stage::BehindAd;
-                behind.tappedOn = sweep.stage;
-                behind.openers.push_back(button);
-                const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
-                candidates.push_back(behind);
-                jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
-                                    const auto once = tryTrial(
-                                        sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
-                                    if (once && asksForAdInScene(*once) && once->buttons != untouched) {
-                                        std::ofstream(marks) << Json(once->buttons);
-                                    }
-                                    return true;
-                                },
-                                [](const std::string&) {}});
-            }
-        }
-    }
+            if (sweep.panel) return;
+            Sweep behind = sweep;
+            behind.stage = Stage::BehindAd;
+            behind.tappedOn = sweep.stage;
+            behind.openers.push_back(button);
+            const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
+            candidates.push_back(behind);
+            jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
+                                const auto once =
+                                    tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+                                if (once && asksForAdInScene(*once) && once->buttons != untouched) {
+                                    std::ofstream(marks) << Json(once->buttons);
+                                }
+                                return true;
+                            },
+                            [](const std::string&) {}});
+        });
     runJobs(jobs, parallel);
     std::vector<Sweep> behind = chooseBehindAds(candidates, into);
     tally.failed += listScreens(behind, into, parallel);
@@ -1132,23 +1142,9 @@ using Tap = std::pair<Sweep, std::string>;
 std::vector<Tap> tapsOf(const std::vector<Opened>& screens,
                         const std::map<std::string, std::vector<std::string>>& firstScreens) {
     std::vector<Tap> taps;
-    for (const auto& [swept, from] : screens) {
-        for (std::size_t index = 0; index < swept.size(); ++index) {
-            const Sweep& sweep = swept[index];
-            const std::filesystem::path file = from / fmt::format("{}.json", index);
-            if (!std::filesystem::exists(file)) continue;
-            const Listing listing = readListing(file);
-            const auto found = firstScreens.find(sweep.scene);
-            const std::vector<std::string> first =
-                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
-            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
-            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
-            for (const std::string& button : listing.buttons) {
-                if (!isFirst && !sweep.panel && std::ranges::find(first, button) != first.end()) continue;
-                taps.emplace_back(sweep, button);
-            }
-        }
-    }
+    forEachListedButton(screens, firstScreens, [&taps](const Sweep& sweep, const Listing&, const std::string& button) {
+        taps.emplace_back(sweep, button);
+    });
     return taps;
 }
 
