@@ -1039,11 +1039,11 @@ std::string closeByItsButton(Session& game, const std::string& format, Close whe
     Object* close = nullptr;
     const auto reached = [&close] {
         close = findObject("CloseAdvertisement");
-        return close && isReachable(*close);
+        return close && isReachable(*close) && ui::takesPressAt(Spot(*close).point);
     };
-    if (!game.waitUntil(reached, closeWithin)) return "its close button never came within reach";
-    // The finger lands once the button would take it, just after the cover came.
-    game.down(Spot(*close));
+    if (!game.waitUntil(reached, closeWithin)) return "its close button never came within reach or took no press";
+    // The finger lands as soon as the button would take it, just after the cover came.
+    game.land(Spot(*close));
     game.up();
     if (!game.waitUntil([] { return findObject("SampleAdvertisement") == nullptr; }, closeWithin)) {
         return "its close button did not take the press";
@@ -1195,13 +1195,13 @@ bool backInChangeIsAnswered(const Sweep& sweep, const std::string& button, const
             Object* answer = nullptr;
             const auto reached = [&answer] {
                 answer = findObject("ExitNo");
-                return answer && isReachable(*answer);
+                return answer && isReachable(*answer) && ui::takesPressAt(Spot(*answer).point);
             };
             if (!game.waitUntil(reached, closeWithin)) {
-                why = "its \"Keep playing\" never came within reach";
+                why = "its \"Keep playing\" never came within reach or took no press";
                 return;
             }
-            game.down(Spot(*answer));
+            game.land(Spot(*answer));
             game.up();
             if (!game.waitUntil([&game] { return !game.shows("ExitPanal"); }, closeWithin)) {
                 why = "its \"Keep playing\" did not take the press";
