@@ -6,9 +6,8 @@
 #include "drive/output.hpp"
 #include "drive/session.hpp"
 #include "drive/sweep_bursts.hpp"
+#include "drive/sweep_screens.hpp"
 #include "drive/sweep_shell_panels.hpp"
-#include "engine/core/clock.hpp"
-#include "engine/core/lifecycle.hpp"
 #include "engine/input/feed.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphic.hpp"
@@ -30,8 +29,7 @@ namespace {
 namespace feed = input::feed;
 using Json = nlohmann::json;
 
-/// How long a scene runs before its buttons are listed and tapped, and how long the game is watched after.
-constexpr double settleSeconds = 1.5;
+/// How long the game is watched after the taps.
 constexpr double watchSeconds = 2.5;
 /// After a round, how often the screen is looked at, and how long it may take to come to rest.
 constexpr double settleStep = 0.25;
@@ -168,98 +166,6 @@ bool staysInScene(const Outcome& tapped) {
     return std::ranges::none_of(tapped.said, leaves);
 }
 
-/// The remote values that set how long the interstitials of a game wait: the first one and those after it.
-constexpr const char* interstitialTimers[] = {"InterTimerVirevuvFirst",
-                                              "InterTimerVirevuv",
-                                              "InterTimeBulletFirst",
-                                              "InterTimeBullet",
-                                              "InterTimeVuzuVaDodevFirst",
-                                              "InterTimeVuzuVaDodev",
-                                              "InterTimeVozazEredizFirstAds",
-                                              "InterTimeVozazErediz",
-                                              "InterFirstAdFruitMerge",
-                                              "InterFruitMerge",
-                                              "InterTimeFigetPopitFirstAd",
-                                              "InterTimeFigetPopit",
-                                              "InterTimeDalGonaCandyFirstAd",
-                                              "InterTimeDalGonaCandy",
-                                              "DedivEridPuzlleFirstAd",
-                                              "DedivEridPuzlle",
-                                              "InterTimeNumberMergFirst",
-                                              "InterTimeNumberMerg",
-                                              "LoadingAdsTimeIfResetAllAdsTrueFirstAds",
-                                              "LoadingAdsTimeIfResetAllAdsTrue",
-                                              "InterTimeZorbFirstAd",
-                                              "InterTimeZorb",
-                                              "InterTimeEmojiPuzzleFirstAd",
-                                              "InterTimeEmojiPuzzle",
-                                              "InterTimerGridClearFirstAd",
-                                              "InterTimerGridClear",
-                                              "InterTimeSelection",
-                                              "ZozevAdu",
-                                              "TictacToe",
-                                              "CatchTheStick",
-                                              "BombDiffused",
-                                              "CutinHalf",
-                                              "BasketBall",
-                                              "Snooker",
-                                              "FindEmoji",
-                                              "PingBall",
-                                              "FlipCard",
-                                              "FindNumber",
-                                              "NumberSwipe",
-                                              "Chopit",
-                                              "teethGame",
-                                              "keyboard",
-                                              "GlassCrack",
-                                              "BlackBoard",
-                                              "LightingBlub",
-                                              "ReziZaredo",
-                                              "Screwtap",
-                                              "PianoGame",
-                                              "Speaker",
-                                              "CookieTap",
-                                              "HammerTap",
-                                              "InsectsKiller",
-                                              "Stamp",
-                                              "MirrorCleaning",
-                                              "BubbleUp",
-                                              "Gyroball",
-                                              "LeafRotate",
-                                              "PopitGame",
-                                              "NailTap",
-                                              "FigetSpinner",
-                                              "SteakerPeels",
-                                              "InterTimeHammer3d",
-                                              "InterTimerVizozEro",
-                                              "InterTimerPopit3d",
-                                              "InterTimeMiniGame",
-                                              "InterTimeToyGame",
-                                              "InterTimeBubbleShooter",
-                                              "InterTimeBubbleShooterFirstAds"};
-
-/// Which screen of a scene is swept.
-enum class Stage {
-    /// As the scene opens.
-    First,
-    /// Where one round played by the scene's player leaves it: a win, lose or result panel.
-    Result,
-    /// A panel that comes mid-round after a few touches of the sweep's own.
-    Offer,
-    /// What one tap on a button of the first screen opens without leaving the scene: a pause, settings or list panel;
-    /// and what a tap on a button of that panel opens in turn.
-    Opened,
-    /// Where a scene stands after it has been left untouched for a while, if its buttons changed: a round lost on time.
-    Waited,
-    /// Where a round lost by a careless player's touches leaves the scene: a game-over or fail panel.
-    Lost,
-    /// A panel of the shell or of the consent forms, brought as a player meets it.
-    Panel,
-    /// What is left once the full-screen advertisement that a tap on a swept screen asks for has closed, where the
-    /// scene stays and other buttons show: a rewarded unlock, a revive, a reward claimed.
-    BehindAd,
-};
-
 /// A panel that some plain taps bring up in the middle of a round: taps on one spot, a few seconds apart, until a
 /// button with the given text can be reached.
 struct Offer {
@@ -326,29 +232,6 @@ const Loss* findLoss(const std::string& scene) {
     return found == losses().end() ? nullptr : &*found;
 }
 
-struct Sweep {
-    std::string scene;
-    bool withOverlay = false;
-    std::uint64_t seed = 1;
-    /// Counts from 1; at 0 the scene opens as it comes.
-    int level = 0;
-    Stage stage = Stage::First;
-    /// For `Opened`, the buttons that open the screen, tapped in turn.
-    std::vector<std::string> openers;
-    /// For `Opened`, whether the openers are tapped on the scene's offer, once the taps have brought it.
-    bool onOffer = false;
-    /// For `Opened`, whether the openers are tapped on the screen of a lost round, once the touches have brought it.
-    bool onLost = false;
-    /// For `Panel`, how the panel comes.
-    const ShellPanel* panel = nullptr;
-    /// For `Opened`, the buttons of the screens that the openers were tapped on, the first of them included.
-    std::vector<std::string> behind;
-    /// For `BehindAd`, the screen on which the last opener, the one that asks for the advertisement, is tapped.
-    Stage tappedOn = Stage::First;
-    /// Every interstitial's timer starts at 0, so that each tap that may bring one does.
-    bool adsDue = false;
-};
-
 const char* nameOf(Stage stage) {
     switch (stage) {
     case Stage::First: return "first";
@@ -362,6 +245,8 @@ const char* nameOf(Stage stage) {
     }
     return "";
 }
+
+} // namespace
 
 /// Waits until the buttons and the advertisements have stood still for a while.
 void waitUntilStill(Session& game) {
@@ -379,6 +264,8 @@ void waitUntilStill(Session& game) {
         if (game.time() - stillSince >= settleSeconds) break;
     }
 }
+
+namespace {
 
 /// Touches the scene as its loss says until the lost round's screen shows, and lets it settle. Throws if it never does.
 void loseRound(Session& game, const std::string& scene) {
@@ -580,6 +467,17 @@ private:
     std::optional<double> firstTapAt_;
 };
 
+} // namespace
+
+bool inTrial(const Sweep& sweep, const std::function<void(Session& game, const TapButton& tap)>& work) {
+    Trial trial(sweep);
+    Session& game = trial.session();
+    return trial.attempt(
+        [&] { work(game, [&trial](const std::string& button) { trial.tapTogether({trial.spotOf(button)}); }); });
+}
+
+namespace {
+
 template <class Taps>
 std::optional<Outcome> tryTrial(const Sweep& sweep, Taps taps) {
     try {
@@ -604,8 +502,10 @@ std::string openersOf(const Sweep& sweep) {
     return text;
 }
 
+} // namespace
+
 void printVerdict(const Sweep& sweep, const std::string& what, const std::string& button, bool passed,
-                  const std::string& why = {}) {
+                  const std::string& why) {
     std::vector<Field> fields{{"scene", sweep.scene},
                               number("level", std::max(sweep.level, 1)),
                               {"screen", nameOf(sweep.stage)},
@@ -616,6 +516,8 @@ void printVerdict(const Sweep& sweep, const std::string& what, const std::string
     if (!why.empty()) fields.push_back({"why", why});
     printResult("sweep", fields);
 }
+
+namespace {
 
 std::string firstDifference(const Outcome& expected, const Outcome& got) {
     const auto differ = [](const std::vector<std::string>& a, const std::vector<std::string>& b, const char* what) {
@@ -701,17 +603,6 @@ bool sweepPair(const Sweep& sweep, const std::pair<std::string, std::string>& pa
 }
 
 } // namespace
-
-/// What a scene's first screen holds, as one listing job leaves it for the sweep.
-struct Listing {
-    std::vector<std::string> buttons;
-    std::vector<std::pair<std::string, std::string>> pairs;
-    /// The buttons on top when a trial's watch ends, in a launch that was not touched: what a tap that changes
-    /// nothing leaves, also where a button comes in by itself meanwhile (the overlay's next game).
-    std::vector<std::string> untouched;
-    /// What such a launch loses by itself meanwhile: parts that come and go (a bug, a bubble).
-    std::vector<std::string> vanishedUntouched;
-};
 
 Listing readListing(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -844,9 +735,6 @@ std::map<std::string, std::vector<std::string>> firstScreensOf(const std::vector
     return firstScreens;
 }
 
-/// The screens that some taps deep open, and the folder of their listings.
-using Opened = std::pair<std::vector<Sweep>, std::filesystem::path>;
-
 /// Finds and lists the screens one tap deep and more, each depth from the one before.
 std::vector<Opened> deeperScreens(const std::vector<Sweep>& sweeps, const std::filesystem::path& folder, int parallel,
                                   const std::map<std::string, std::vector<std::string>>& firstScreens, Tally& tally) {
@@ -901,40 +789,26 @@ Opened behindAdScreens(const std::vector<Opened>& swept, const std::filesystem::
     std::vector<Sweep> candidates;
     const std::filesystem::path into = folder / "behind-ad";
     std::filesystem::create_directory(into);
-    for (const auto& [screens, from] : swept) {
-        for (std::size_t index = 0; index < screens.size(); ++index) {
-            const Sweep& sweep = screens[index];
-            const std::filesystem::path file = from / fmt::format("{}.json", index);
-            if (!std::filesystem::exists(file)) continue;
-            const Listing listing = readListing(file);
-            const auto found = firstScreens.find(sweep.scene);
-            const std::vector<std::string> first =
-                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
-            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
+    forEachListedButton(
+        swept, firstScreens, [&](const Sweep& sweep, const Listing& listing, const std::string& button) {
             // A shell panel's launch brings the panel itself, not a screen behind an advertisement.
-            if (sweep.panel) continue;
-            // A screen left alone is swept only where its buttons changed.
-            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
-            for (const std::string& button : listing.buttons) {
-                if (!isFirst && std::ranges::find(first, button) != first.end()) continue;
-                Sweep behind = sweep;
-                behind.stage = Stage::BehindAd;
-                behind.tappedOn = sweep.stage;
-                behind.openers.push_back(button);
-                const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
-                candidates.push_back(behind);
-                jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
-                                    const auto once = tryTrial(
-                                        sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
-                                    if (once && asksForAdInScene(*once) && once->buttons != untouched) {
-                                        std::ofstream(marks) << Json(once->buttons);
-                                    }
-                                    return true;
-                                },
-                                [](const std::string&) {}});
-            }
-        }
-    }
+            if (sweep.panel) return;
+            Sweep behind = sweep;
+            behind.stage = Stage::BehindAd;
+            behind.tappedOn = sweep.stage;
+            behind.openers.push_back(button);
+            const std::filesystem::path marks = into / fmt::format("asks-{}.json", candidates.size());
+            candidates.push_back(behind);
+            jobs.push_back({[sweep, button, untouched = listing.untouched, marks] {
+                                const auto once =
+                                    tryTrial(sweep, [&](Trial& trial) { trial.tapTogether({trial.spotOf(button)}); });
+                                if (once && asksForAdInScene(*once) && once->buttons != untouched) {
+                                    std::ofstream(marks) << Json(once->buttons);
+                                }
+                                return true;
+                            },
+                            [](const std::string&) {}});
+        });
     runJobs(jobs, parallel);
     std::vector<Sweep> behind = chooseBehindAds(candidates, into);
     tally.failed += listScreens(behind, into, parallel);
@@ -998,293 +872,6 @@ bool sweepButtons(const Options& options) {
     std::filesystem::remove_all(folder);
     tally.passed += swept.passed;
     tally.failed += swept.failed;
-    return printTally(tally);
-}
-
-namespace {
-
-/// How long after the tap a full-screen advertisement may take to come (a fade or a pause first), how long a rewarded
-/// one may take to reward, how long a player waits for its close button and for the cover to go, and how long the game
-/// is watched running on.
-constexpr double adComesWithin = 6;
-constexpr double rewardWithin = 5;
-constexpr double closeWithin = 3;
-constexpr double coverGoesWithin = 5;
-constexpr double runOnSeconds = 2;
-
-enum class Close {
-    /// As soon as its button can be reached.
-    AtOnce,
-    /// Once it has rewarded.
-    AfterReward,
-};
-
-/// Closes the full-screen advertisement on the screen by a touch on its button, as a player does, and watches the game
-/// run on. Tells what went wrong, if anything.
-std::string closeByItsButton(Session& game, const std::string& format, Close when) {
-    if (when == Close::AfterReward &&
-        !game.waitUntil([&] { return game.record.ads(format, "reward") > 0; }, rewardWithin)) {
-        return "it never rewarded";
-    }
-    Object* close = nullptr;
-    const auto reached = [&close] {
-        close = findObject("CloseAdvertisement");
-        return close && isReachable(*close);
-    };
-    if (!game.waitUntil(reached, closeWithin)) return "its close button never came within reach";
-    // The finger lands once the button would take it, just after the cover came.
-    game.down(Spot(*close));
-    game.up();
-    if (!game.waitUntil([] { return findObject("SampleAdvertisement") == nullptr; }, closeWithin)) {
-        return "its close button did not take the press";
-    }
-    // What comes after it (a load, another advertisement) closes as in every other sweep.
-    game.service("interstitial", "fill");
-    game.service("rewarded", "fill");
-    if (!game.waitUntil([] { return lifecycle::cover() == nullptr; }, coverGoesWithin)) return "the cover did not go";
-    const std::uint64_t frame = clock::frame();
-    game.ridesOutAds = true;
-    game.wait(runOnSeconds);
-    return clock::frame() > frame ? "" : "the game stood still after it";
-}
-
-/// A tap on a button in an attended launch and, if it brings a full-screen advertisement, that advertisement closed by
-/// a touch on its own close button. Leaves in `marks` the advertisement's format and whether it closed, if one came.
-/// Tells whether all went well; a tap that brings no advertisement does.
-bool closesByItsButton(const Sweep& sweep, const std::string& button, Close when, const std::filesystem::path& marks) {
-    std::string format;
-    std::string why;
-    bool ran = false;
-    try {
-        Trial trial(sweep);
-        Session& game = trial.session();
-        ran = trial.attempt([&] {
-            // From here on, nobody closes an advertisement but the player.
-            game.service("interstitial", "stay_open");
-            game.service("rewarded", "stay_open");
-            trial.tapTogether({trial.spotOf(button)});
-            const auto shown = [&game] {
-                if (game.record.ads("rewarded") > 0) return "rewarded";
-                return game.record.ads("interstitial") > 0 ? "interstitial" : "";
-            };
-            const bool came = game.waitUntil(
-                [&] { return *shown() != '\0' && findObject("SampleAdvertisement") != nullptr; }, adComesWithin);
-            if (!came) return;
-            format = shown();
-            why = closeByItsButton(game, format, when);
-        });
-    } catch (const std::exception& error) {
-        why = error.what();
-    }
-    if (!ran && why.empty()) why = "the game failed";
-    if (format.empty() && why.empty()) return true;
-    const bool passed = why.empty();
-    std::ofstream(marks) << Json{{"format", format}, {"passed", passed}};
-    printVerdict(sweep, when == Close::AtOnce ? "ad closed at once" : "ad closed after its reward", button, passed,
-                 why);
-    return passed;
-}
-
-/// A round played through by the scene's player, in an attended launch, with every full-screen advertisement that it
-/// brings (the one after a win, before the next level) closed by its button as soon as that would take the press.
-/// Tells whether all went well; a round that brings no advertisement does.
-bool roundClosesItsAds(const Sweep& sweep, const std::filesystem::path& marks) {
-    Session game(sweep.seed);
-    for (const char* timer : interstitialTimers) game.remote(timer, "0");
-    std::string why;
-    int shown = 0;
-    const bool ran = game.attempt([&] {
-        Round{sweep.scene, sweep.level}.launch(game);
-        game.wait(settleSeconds);
-        game.service("interstitial", "stay_open");
-        game.service("rewarded", "stay_open");
-        game.record.clear();
-        game.closesAdsByButton = true;
-        const bool played = game.playOneRound() != PlayResult::Failed;
-        if (played) waitUntilStill(game);
-        shown = game.record.ads("interstitial") + game.record.ads("rewarded");
-        const int closed = game.record.ads("interstitial", "close") + game.record.ads("rewarded", "close");
-        if (!played) {
-            why = "the round was not played through";
-        } else if (closed < shown || lifecycle::cover()) {
-            why = fmt::format("{} of {} advertisements closed", closed, shown);
-        } else {
-            const std::uint64_t frame = clock::frame();
-            game.wait(runOnSeconds);
-            if (clock::frame() <= frame) why = "the game stood still after them";
-        }
-    });
-    if (!ran && why.empty()) why = "the game failed";
-    if (shown == 0 && why.empty()) return true;
-    const bool passed = why.empty();
-    std::ofstream(marks) << Json{{"passed", passed}};
-    printVerdict(sweep, "round, its ads closed by their button", "", passed, why);
-    return passed;
-}
-
-} // namespace
-
-namespace {
-
-using Tap = std::pair<Sweep, std::string>;
-
-/// Every button of every screen but those that a scene's first screen shows, which are tapped there only.
-std::vector<Tap> tapsOf(const std::vector<Opened>& screens,
-                        const std::map<std::string, std::vector<std::string>>& firstScreens) {
-    std::vector<Tap> taps;
-    for (const auto& [swept, from] : screens) {
-        for (std::size_t index = 0; index < swept.size(); ++index) {
-            const Sweep& sweep = swept[index];
-            const std::filesystem::path file = from / fmt::format("{}.json", index);
-            if (!std::filesystem::exists(file)) continue;
-            const Listing listing = readListing(file);
-            const auto found = firstScreens.find(sweep.scene);
-            const std::vector<std::string> first =
-                found == firstScreens.end() ? std::vector<std::string>{} : found->second;
-            const bool isFirst = sweep.stage == Stage::First && sweep.level == 0;
-            if (sweep.stage == Stage::Waited && first == listing.buttons) continue;
-            for (const std::string& button : listing.buttons) {
-                if (!isFirst && !sweep.panel && std::ranges::find(first, button) != first.end()) continue;
-                taps.emplace_back(sweep, button);
-            }
-        }
-    }
-    return taps;
-}
-
-/// The marks that a run left, if it left one.
-std::optional<Json> readMarks(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return std::nullopt;
-    std::ifstream in(file);
-    return Json::parse(in);
-}
-
-/// The rewarded advertisements among the taps, each closed again in a launch of its own once it has rewarded.
-Tally closeAfterRewards(const std::vector<Tap>& taps, const std::filesystem::path& folder, int parallel) {
-    std::vector<Job> jobs;
-    for (std::size_t index = 0; index < taps.size(); ++index) {
-        const std::optional<Json> marks = readMarks(folder / fmt::format("ad-{}.json", index));
-        if (!marks || marks->at("format") != "rewarded") continue;
-        const auto& [sweep, button] = taps[index];
-        const std::filesystem::path again = folder / fmt::format("rewarded-{}.json", index);
-        jobs.push_back({[sweep, button, again] {
-                            // The same launch brings the same advertisement; one that does not come fails.
-                            return closesByItsButton(sweep, button, Close::AfterReward, again) &&
-                                   std::filesystem::exists(again);
-                        },
-                        [sweep, button](const std::string& cause) {
-                            printVerdict(sweep, "ad closed after its reward", button, false, cause);
-                        }});
-    }
-    return runJobs(jobs, parallel);
-}
-
-/// A tap on a button and, if it begins a change of the screen (a load, a fade, a pause before a reload), Back in the
-/// next frame: the exit panel that it brings must take its "Keep playing" and go, and the game run on. Leaves in
-/// `marks` whether it did, if Back brought the panel. Tells whether all went well; a tap that changes nothing does.
-bool backInChangeIsAnswered(const Sweep& sweep, const std::string& button, const std::filesystem::path& marks) {
-    std::string why;
-    bool asked = false;
-    bool ran = false;
-    try {
-        Trial trial(sweep);
-        Session& game = trial.session();
-        ran = trial.attempt([&] {
-            trial.tapTogether({trial.spotOf(button)});
-            if (!ui::screenChanging() || lifecycle::cover()) return;
-            game.back();
-            game.frames();
-            if (!game.shows("ExitPanal")) return;
-            asked = true;
-            Object* answer = nullptr;
-            const auto reached = [&answer] {
-                answer = findObject("ExitNo");
-                return answer && isReachable(*answer);
-            };
-            if (!game.waitUntil(reached, closeWithin)) {
-                why = "its \"Keep playing\" never came within reach";
-                return;
-            }
-            game.down(Spot(*answer));
-            game.up();
-            if (!game.waitUntil([&game] { return !game.shows("ExitPanal"); }, closeWithin)) {
-                why = "its \"Keep playing\" did not take the press";
-                return;
-            }
-            const std::uint64_t frame = clock::frame();
-            game.ridesOutAds = true;
-            game.wait(runOnSeconds);
-            if (clock::frame() <= frame) why = "the game stood still after it";
-        });
-    } catch (const std::exception& error) {
-        why = error.what();
-    }
-    if (!ran && why.empty()) why = "the game failed";
-    if (!asked && why.empty()) return true;
-    const bool passed = why.empty();
-    std::ofstream(marks) << Json{{"passed", passed}};
-    printVerdict(sweep, "back during its change", button, passed, why);
-    return passed;
-}
-
-} // namespace
-
-bool sweepAds(const Options& options) {
-    std::vector<Sweep> sweeps = chosenSweeps(options);
-    for (Sweep& sweep : sweeps) sweep.adsDue = true;
-    std::string made = (std::filesystem::temp_directory_path() / "fiddlebox-sweep-XXXXXX").string();
-    if (!mkdtemp(made.data())) throw std::runtime_error("cannot make a folder for the sweep");
-    const std::filesystem::path folder = made;
-
-    // The screens of the button sweep with `--opened`, but for those behind an advertisement.
-    Tally tally;
-    tally.failed = listScreens(sweeps, folder, options.jobs);
-    const std::map<std::string, std::vector<std::string>> firstScreens = firstScreensOf(sweeps, folder);
-    std::vector<Opened> screens{{sweeps, folder}};
-    for (Opened& deeper : deeperScreens(sweeps, folder, options.jobs, firstScreens, tally)) {
-        screens.push_back(std::move(deeper));
-    }
-
-    // Each tap in an attended launch, and the advertisement that it brings closed at once; and the rounds that the
-    // scenes' players play, whose advertisements come after their last touch.
-    const std::vector<Tap> taps = tapsOf(screens, firstScreens);
-    std::vector<Job> jobs;
-    std::vector<std::filesystem::path> marks;
-    for (const auto& [sweep, button] : taps) {
-        const std::filesystem::path file = folder / fmt::format("ad-{}.json", marks.size());
-        marks.push_back(file);
-        jobs.push_back({[sweep, button, file] { return closesByItsButton(sweep, button, Close::AtOnce, file); },
-                        [sweep, button](const std::string& cause) {
-                            printVerdict(sweep, "ad closed at once", button, false, cause);
-                        }});
-    }
-    // And Back in the change of the screen that a tap begins.
-    for (const auto& [sweep, button] : taps) {
-        const std::filesystem::path file = folder / fmt::format("back-{}.json", marks.size());
-        marks.push_back(file);
-        jobs.push_back({[sweep, button, file] { return backInChangeIsAnswered(sweep, button, file); },
-                        [sweep, button](const std::string& cause) {
-                            printVerdict(sweep, "back during its change", button, false, cause);
-                        }});
-    }
-    for (const Sweep& sweep : sweeps) {
-        if (sweep.stage != Stage::Result) continue;
-        const std::filesystem::path file = folder / fmt::format("round-{}.json", marks.size());
-        marks.push_back(file);
-        jobs.push_back({[sweep, file] { return roundClosesItsAds(sweep, file); },
-                        [sweep](const std::string& cause) { printVerdict(sweep, "round", "", false, cause); }});
-    }
-    tally.failed += runJobs(jobs, options.jobs).failed;
-    // A tap or a round that brought no advertisement is no run of this sweep.
-    for (const std::filesystem::path& file : marks) {
-        const std::optional<Json> left = readMarks(file);
-        if (left && left->at("passed").get<bool>()) ++tally.passed;
-    }
-
-    const Tally rewarded = closeAfterRewards(taps, folder, options.jobs);
-    std::filesystem::remove_all(folder);
-    tally.passed += rewarded.passed;
-    tally.failed += rewarded.failed;
     return printTally(tally);
 }
 

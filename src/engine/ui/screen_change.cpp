@@ -25,6 +25,9 @@ struct Guard {
     std::vector<TouchTarget> before;
     /// Until when presses are checked against `before`, in real seconds.
     double settledAt = -1;
+    /// The same for a layer over a game that stands still: a change that only the game beneath holds does not push it
+    /// on, since that layer takes its presses all through such a change.
+    double layerSettledAt = -1;
     double timedChangeEnds = -1;
     std::vector<Ref<Object>> owners;
     int scenesSeen = 0;
@@ -86,6 +89,7 @@ bool stalledBeneath(const Object* target) {
 
 void settleLater(double from) {
     guard->settledAt = std::max(guard->settledAt, from + settleSeconds);
+    guard->layerSettledAt = std::max(guard->layerSettledAt, from + settleSeconds);
 }
 
 /// Brings the guard up to the present: a scene that was entered ends every change and puts all of itself under the
@@ -103,13 +107,14 @@ void refresh() {
         state.timedChangeEnds = -1;
         state.sceneEnteredAt = byPress ? now() : -1;
         state.settledAt = byPress ? now() + settleSeconds : -1;
+        state.layerSettledAt = state.settledAt;
         state.wasChanging = false;
     }
     state.scenesSeen = scenes::entered();
     // After the scene's arrival, so that a finger landing in its first frame does not count as having brought it.
     if (!input::allTouches().empty()) state.touchedAt = now();
     const bool inChange = changing();
-    if (inChange) settleLater(now());
+    if (inChange) state.settledAt = std::max(state.settledAt, now() + settleSeconds);
     if (inChange && !state.wasChanging) state.changeBeganAt = now();
     state.wasChanging = inChange;
 }
@@ -207,7 +212,8 @@ void watchScreen() {
 bool takesPress(const Object* target, Vec2 screenPoint) {
     if (!target) return true;
     refresh();
-    if (stalledBeneath(target)) return true;
+    // The layer's own coming (the click that brought it, its opening) still keeps what it put under the finger.
+    if (stalledBeneath(target)) return now() >= guard->layerSettledAt || wasTopmostBefore(target, screenPoint);
     if (changing()) return false;
     if (!settling()) return true;
     return wasTopmostBefore(target, screenPoint);

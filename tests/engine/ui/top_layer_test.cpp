@@ -1,3 +1,4 @@
+#include "engine/core/clock.hpp"
 #include "engine/core/lifecycle.hpp"
 #include "engine/input/claims.hpp"
 #include "engine/physics2d/physics2d.hpp"
@@ -103,6 +104,53 @@ TEST_F(LayerTest, ACoverThatAClickBringsAtOnceTakesTheClickOnItsButton) {
         tap(middle);
         EXPECT_EQ(lifecycle::cover(), nullptr) << round;
         EXPECT_THAT(told(), ElementsAre("Unlock", "ok")) << round;
+        wait(1);
+    }
+}
+
+// Over a game that stands still and holds its own change (a Retry whose interstitial comes before its fade, Back in a
+// fade), a layer takes its presses, but not those that land on it just after it came: a double tap on what brought it,
+// or a finger that was on its way as it opened, is not an answer.
+TEST_F(LayerTest, ALayerOverAStalledChangeTakesNoPressThatItsComingPutUnderTheFinger) {
+    Object& fader = scene().addChild("Fader");
+    Object& layer = addLayer(fillParent(), false);
+    layer.getInChildren<Button>()->onClick([&layer] { layer.setActive(false); });
+    struct Case {
+        const char* how;
+        std::function<void()> bring;
+    };
+    Button& retry = button(canvas, "Retry");
+    retry.onClick([&] {
+        ui::beginScreenChange(fader);
+        layer.setActive(true);
+        lifecycle::suspendUnder(layer);
+    });
+    const std::vector<Case> cases{
+        {"a cover that a click brings", [this] { tap(middle); }},
+        {"a panel that opens over stopped time",
+         [&] {
+             retry.object().setActive(false);
+             ui::beginScreenChange(fader);
+             clock::setTimeScale(0);
+             layer.setActive(true);
+             ui::changeScreenFor(0.2, &layer);
+             wait(0.2);
+         }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.how);
+        one.bring();
+        ASSERT_TRUE(layer.isActive());
+        wait(0.1);
+        tap(middle);
+        EXPECT_TRUE(layer.isActive());
+        wait(ui::settleSeconds);
+        tap(middle);
+        EXPECT_FALSE(layer.isActive());
+        EXPECT_EQ(lifecycle::cover(), nullptr);
+        told();
+        ui::endScreenChange(fader);
+        clock::setTimeScale(1);
         wait(1);
     }
 }

@@ -44,6 +44,14 @@ struct VudadAzaror : GameTest {
         return names;
     }
 
+    /// A stroke straight down, away from every target, which loses the round.
+    void strokeAway() {
+        down(atWorld(hand().object().position()));
+        move(atWorld(0, 4));
+        wait(0.3);
+        up();
+    }
+
     void reachStraightForTarget() {
         const LevelPlan plan = LevelPlan::load(loadedLevelNumber());
         down(atWorld(plan.hint.front()));
@@ -182,11 +190,7 @@ TEST_F(VudadAzaror, TheLevelSelectionPausesPlayPopsItsButtonsInAndPicksALevel) {
 
 TEST_F(VudadAzaror, AFlickAcrossACharacterFailsAndTheRetryBringsAHintBubble) {
     startAt(3);
-    const Vec2 start = hand().object().position();
-    down(atWorld(start));
-    move(atWorld(0, 4));
-    wait(0.3);
-    up();
+    strokeAway();
     ASSERT_TRUE(hand().isLevelFailed);
     press("Retry");
     waitForLoad();
@@ -208,10 +212,7 @@ TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
     // reload, so that the pause, which runs on the game's time, outlasts any hold on the screen's own clock.
     const auto retry = [&](std::optional<int> gap, bool away = false) {
         startAt(3);
-        down(atWorld(hand().object().position()));
-        move(atWorld(0, 4));
-        wait(0.3);
-        up();
+        strokeAway();
         const Spot button(waitFor("Retry"));
         // Past the moment in which the panel's own arrival keeps presses off it.
         wait(1);
@@ -246,10 +247,7 @@ TEST_F(VudadAzaror, RetryTappedTwiceInQuickSuccessionReloadsOnce) {
 TEST_F(VudadAzaror, TheExitPanelOpenedOnTheWayToTheReloadTakesItsAnswer) {
     for (const int framesAfterRetry : {1, 20}) {
         startAt(3);
-        down(atWorld(hand().object().position()));
-        move(atWorld(0, 4));
-        wait(0.3);
-        up();
+        strokeAway();
         const Spot button(waitFor("Retry"));
         wait(1);
         const int loadsBefore = scenes::entered();
@@ -279,10 +277,7 @@ TEST_F(VudadAzaror, TheInterstitialsOfRetryAndOfTheAdvanceCloseByTheirButton) {
         if (win) {
             ASSERT_EQ(play(), PlayResult::Won);
         } else {
-            down(atWorld(hand().object().position()));
-            move(atWorld(0, 4));
-            wait(0.3);
-            up();
+            strokeAway();
             press("Retry");
         }
         ridesOutAds = false;
