@@ -25,8 +25,8 @@ struct Guard {
     std::vector<TouchTarget> before;
     /// Until when presses are checked against `before`, in real seconds.
     double settledAt = -1;
-    /// The same for a layer over a game that stands still: a change that only the game beneath holds does not push it
-    /// on, since that layer takes its presses all through such a change.
+    /// The same for a layer over a game that stands still: moved on by clicks and by the ends of changes, but not for
+    /// as long as a change goes on, since that layer takes its presses all through one that the game beneath holds.
     double layerSettledAt = -1;
     double timedChangeEnds = -1;
     std::vector<Ref<Object>> owners;

@@ -10,7 +10,8 @@
 ///
 /// While the game stands still (suspended under a cover, or with its time stopped), a press on a layer above it is
 /// taken when nothing within that layer holds the change: the game's own change waits on the game, and the layer on the
-/// player.
+/// player. For a while after a click or the end of a change (the layer's opening among them), only what lay there
+/// before takes it.
 ///
 /// A scene load counts from its request until the new scene has started. The kit's panels and the shell's popups
 /// mark their own openings and closings; a handler whose effect comes later marks it here.

@@ -114,9 +114,14 @@ TEST_F(LayerTest, ACoverThatAClickBringsAtOnceTakesTheClickOnItsButton) {
 TEST_F(LayerTest, ALayerOverAStalledChangeTakesNoPressThatItsComingPutUnderTheFinger) {
     Object& fader = scene().addChild("Fader");
     Object& layer = addLayer(fillParent(), false);
-    layer.getInChildren<Button>()->onClick([&layer] { layer.setActive(false); });
+    // A layer of its own: the cover, shown again, would suspend the game rather than stop its time.
+    Object& panel = addLayer(fillParent(), false);
+    for (Object* shown : {&layer, &panel}) {
+        shown->getInChildren<Button>()->onClick([shown] { shown->setActive(false); });
+    }
     struct Case {
         const char* how;
+        Object& layer;
         std::function<void()> bring;
     };
     Button& retry = button(canvas, "Retry");
@@ -126,33 +131,51 @@ TEST_F(LayerTest, ALayerOverAStalledChangeTakesNoPressThatItsComingPutUnderTheFi
         lifecycle::suspendUnder(layer);
     });
     const std::vector<Case> cases{
-        {"a cover that a click brings", [this] { tap(middle); }},
-        {"a panel that opens over stopped time",
+        {"a cover that a click brings", layer, [this] { tap(middle); }},
+        {"a panel that opens over stopped time", panel,
          [&] {
              retry.object().setActive(false);
              ui::beginScreenChange(fader);
              clock::setTimeScale(0);
-             layer.setActive(true);
-             ui::changeScreenFor(0.2, &layer);
+             panel.setActive(true);
+             ui::changeScreenFor(0.2, &panel);
              wait(0.2);
+             ASSERT_EQ(lifecycle::cover(), nullptr);
          }},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.how);
         one.bring();
-        ASSERT_TRUE(layer.isActive());
+        ASSERT_TRUE(one.layer.isActive());
         wait(0.1);
         tap(middle);
-        EXPECT_TRUE(layer.isActive());
+        EXPECT_TRUE(one.layer.isActive());
         wait(ui::settleSeconds);
         tap(middle);
-        EXPECT_FALSE(layer.isActive());
+        EXPECT_FALSE(one.layer.isActive());
         EXPECT_EQ(lifecycle::cover(), nullptr);
         told();
         ui::endScreenChange(fader);
         clock::setTimeScale(1);
         wait(1);
     }
+}
+
+// Over a stalled change, a button of a layer that stays where it was (a Retry that finds the internet still away)
+// takes a quick second tap as it took the first.
+TEST_F(LayerTest, AButtonThatStaysOnALayerOverAStalledChangeTakesEveryTap) {
+    Object& fader = scene().addChild("Fader");
+    Object& layer = addLayer(fillParent(), false);
+    ui::beginScreenChange(fader);
+    layer.setActive(true);
+    lifecycle::suspendUnder(layer);
+    wait(1);
+    tap(middle);
+    wait(0.1);
+    tap(middle);
+    EXPECT_THAT(told(), ElementsAre("ok", "ok"));
+    layer.setActive(false);
+    ui::endScreenChange(fader);
 }
 
 TEST_F(LayerTest, AFingerHeldOnTheGameIsCancelledOnceWhenALayerComes) {
