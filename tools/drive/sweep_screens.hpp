@@ -20,7 +20,8 @@ namespace fb::drive {
 /// How long a scene runs before its buttons are listed and tapped.
 inline constexpr double settleSeconds = 1.5;
 
-/// The remote values that set how long the interstitials of a game wait: the first one and those after it.
+/// The remote values that set how long the interstitials of a game wait: the first one and those after it. They are
+/// the interstitial timers of src/monetization/app/remote_keys.cpp, in its order; a timer added there belongs here too.
 inline constexpr const char* interstitialTimers[] = {"InterTimerVirevuvFirst",
                                                      "InterTimerVirevuv",
                                                      "InterTimeBulletFirst",
@@ -73,6 +74,7 @@ inline constexpr const char* interstitialTimers[] = {"InterTimerVirevuvFirst",
                                                      "CookieTap",
                                                      "HammerTap",
                                                      "InsectsKiller",
+                                                     "NewTons_Pendolum",
                                                      "Stamp",
                                                      "MirrorCleaning",
                                                      "BubbleUp",
